@@ -1,0 +1,45 @@
+#include "core/stream/JsonStream.h"
+
+#include <json/value.h>
+
+namespace tav {
+
+JsonStream JsonStream::at(std::string_view name) const {
+  return JsonStream(*_value->demand(name.data(), name.data() + name.size()));
+}
+
+JsonStream JsonStream::at(unsigned index) const { return JsonStream((*_value)[index]); }
+
+unsigned JsonStream::arraySize() const { return _value->isArray() ? _value->size() : 0; }
+
+std::vector<std::string> JsonStream::memberNames() const {
+  return _value->isObject() ? _value->getMemberNames() : std::vector<std::string>();
+}
+
+void JsonStream::swap(JsonStream& other) { _value->swap(*other._value); }
+
+void JsonStream::writeScalar(bool value) { *_value = value; }
+void JsonStream::writeScalar(int64_t value) { *_value = value; }
+void JsonStream::writeScalar(uint64_t value) { *_value = value; }
+void JsonStream::writeScalar(double value) { *_value = value; }
+void JsonStream::writeText(std::string_view value) { *_value = std::string(value); }
+
+void JsonStream::readScalar(bool& value) const { value = _value->asBool(); }
+void JsonStream::readScalar(int32_t& value) const { value = _value->asInt(); }
+void JsonStream::readScalar(uint32_t& value) const { value = _value->asUInt(); }
+void JsonStream::readScalar(int64_t& value) const { value = _value->asInt64(); }
+void JsonStream::readScalar(uint64_t& value) const { value = _value->asUInt64(); }
+void JsonStream::readScalar(double& value) const { value = _value->asDouble(); }
+
+void JsonStream::read(std::string& value) const {
+  // jsoncpp would quietly turn a number into its digits.
+  if (_value->isNumeric()) Json::throwLogicError("a number where a string is expected");
+  value = _value->asString();
+}
+
+bool JsonStream::holdsPair() const {
+  // An object of two members passes for a pair, and then throws when it is indexed.
+  return _value->isArray() || _value->isNull() || _value->size() == 2;
+}
+
+}  // namespace tav
