@@ -22,6 +22,13 @@ std::vector<std::string> Type<std::vector<std::string>>::fromJava(JNIEnv* env, j
   return texts;
 }
 
+jvalue Type<std::vector<int64_t>>::toJava(JNIEnv* env, const std::vector<int64_t>& numbers) {
+  const auto count = static_cast<jsize>(numbers.size());
+  jlongArray array = env->NewLongArray(count);
+  if (array) env->SetLongArrayRegion(array, 0, count, numbers.data());
+  return {.l = array};
+}
+
 std::vector<int64_t> Type<std::vector<int64_t>>::fromJava(JNIEnv* env, jvalue java) {
   auto* array = static_cast<jlongArray>(java.l);
   std::vector<int64_t> numbers(array ? env->GetArrayLength(array) : 0);

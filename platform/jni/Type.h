@@ -60,6 +60,7 @@ struct Type<std::vector<std::string>> {
 template <>
 struct Type<std::vector<int64_t>> {
   static std::string signature() { return "[J"; }
+  static jvalue toJava(JNIEnv* env, const std::vector<int64_t>& numbers);
   static std::vector<int64_t> fromJava(JNIEnv* env, jvalue java);
 };
 

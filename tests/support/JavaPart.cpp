@@ -1,0 +1,97 @@
+#include "tests/support/JavaPart.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "platform/engine/base/Immortal.h"
+#include "platform/jni/Call.h"
+#include "platform/launcher/JavaMachine.h"
+
+namespace test {
+namespace {
+
+constexpr char kScript[] = "tav/host/Script";
+
+/// What the JVM has printed. It keeps quiet unless it has a complaint.
+struct MachineOutput {
+  std::mutex mutex;
+  std::string text;
+};
+
+MachineOutput& machineOutput() {
+  static engine::Immortal<MachineOutput> output;
+  return *output;
+}
+
+[[gnu::format(printf, 2, 0)]] int collectOutput(FILE*, const char* format, va_list arguments) {
+  std::array<char, 4096> piece{};
+  const int length = std::vsnprintf(piece.data(), piece.size(), format, arguments);
+  std::fputs(piece.data(), stderr);  // A fatal JNI error ends the process before the test can report it.
+  const std::scoped_lock lock(machineOutput().mutex);
+  machineOutput().text += piece.data();
+  return length;
+}
+
+bool startMachine(const JavaPart::Options& options) {
+  const std::filesystem::path home = launcher::installDirectory();
+  return launcher::startJava({
+      .dataDirectory = dataDirectory(),
+      .packagePath = options.package.empty() ? home / "assets.zip" : options.package,
+      .gateAddress = options.gateAddress,
+      .extraJars = {home / "slots-tests.jar"},
+      .extraFlags = {"-Xcheck:jni", "-Duser.language=en", "-Duser.country=US"},
+      .print = collectOutput,
+  });
+}
+
+}  // namespace
+
+const std::filesystem::path& dataDirectory() {
+  struct Folder {
+    std::filesystem::path path;
+    ~Folder() { std::filesystem::remove_all(path); }
+  };
+  static std::string pattern = std::filesystem::temp_directory_path() / "slots-XXXXXX";
+  static const Folder folder{mkdtemp(pattern.data())};
+  return folder.path;
+}
+
+JavaPart::JavaPart(const Options& options) {
+  static const bool started = startMachine(options);
+  if (!started) throw std::runtime_error("the Java part did not start");
+  jni::callStatic<void>(kScript, "begin");
+  setReply("Opener.program", "true");
+}
+
+JavaPart::~JavaPart() {
+  const std::scoped_lock lock(machineOutput().mutex);
+  EXPECT_EQ(std::exchange(machineOutput().text, {}), "") << "the JVM complained";
+}
+
+std::vector<std::string> JavaPart::calls(std::string_view prefix) const {
+  auto calls = jni::callStatic<std::vector<std::string>>(kScript, "calls");
+  std::erase_if(calls, [&](const std::string& call) { return !call.starts_with(prefix); });
+  return calls;
+}
+
+void JavaPart::clearCalls() { jni::callStatic<void>(kScript, "clearCalls"); }
+
+void JavaPart::fail(std::string_view call, bool failing) {
+  jni::callStatic<void>(kScript, "setFailing", call, failing);
+}
+
+void JavaPart::setReply(std::string_view name, std::string_view reply) {
+  jni::callStatic<void>(kScript, "setReply", name, reply);
+}
+
+bool JavaPart::isIdle() const { return jni::callStatic<bool>("tav/host/JavaThread", "isIdle"); }
+
+void JavaPart::settle() {
+  while (!isIdle()) std::this_thread::yield();
+}
+
+}  // namespace test
