@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/util/Language.h"
+
+namespace tav {
+
+/// Facts about the device and the app, and small display helpers, the same on every platform.
+/// What is returned by reference is worked out once and kept for the process, even when it is empty.
+class ClientUtils {
+ public:
+  ClientUtils() = delete;
+
+  static const std::string& getInternalCacheDirectory();
+  static const std::string& getInternalDocumentDirectory();
+  static const std::string& getInternalTempDirectory();
+  static int64_t getInternalAvailSize();
+  static bool rmdir(const std::string& path);
+
+  static const std::string& getLocalizedAppName();
+  static const std::string& getPackageName();
+  static std::string createUDID();
+  /// The device id: made on first use, and the same in every later run.
+  static const std::string& getUDID();
+
+  static const std::string& getSimCardISOCountryCode();
+  static const std::string& getMobileISOCountryCode();
+  static const std::string& getLocaleISOCountryCode();
+  /// The SIM card's country, else the mobile network's, else the locale's.
+  static const std::string& getISOCountryCode();
+  static Language getLanguage();
+
+  /// Time since the device booted, which the player cannot set.
+  static int64_t sysUpTime();
+  static int64_t sysUpTimeInMillis();
+
+  static bool openURL(const std::string& url);
+  static bool openAppLink();
+  static void sendMail(const std::string& address, const std::string& subject, const std::string& body);
+  /// Does nothing on this platform.
+  static void keepScreenOn() {}
+
+  /// Empty for a release platform whose store has no such link.
+  static std::string getMarketAppUrlOnMobile(int releasePlatform, const std::string& appId);
+  static std::string getMarketAppUrlOnBrowser(int releasePlatform, const std::string& appId);
+  static const std::string& getMarketAppUrlOnMobile();
+  static const std::string& getMarketAppUrlOnBrowser();
+};
+
+}  // namespace tav
