@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <clocale>
+
 #include "platform/engine/base/Log.h"
 #include "platform/jni/Call.h"
 
@@ -39,18 +41,17 @@ JavaVM* createMachine(const JavaOptions& options) {
   JavaVMInitArgs arguments{JNI_VERSION_10, static_cast<jint>(entries.size()), entries.data(), JNI_FALSE};
   JavaVM* machine = nullptr;
   void* env = nullptr;
-  return JNI_CreateJavaVM(&machine, &env, &arguments) == JNI_OK ? machine : nullptr;
+
+  // The JVM takes the encoding of file names from this thread's locale, and ours are UTF-8 under any locale.
+  locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  uselocale(utf8);
+  const jint status = JNI_CreateJavaVM(&machine, &env, &arguments);
+  uselocale(LC_GLOBAL_LOCALE);
+  if (utf8) freelocale(utf8);
+  return status == JNI_OK ? machine : nullptr;
 }
 
-}  // namespace
-
-std::filesystem::path installDirectory() {
-  Dl_info library{};
-  dladdr(reinterpret_cast<void*>(&jni::setJavaVM), &library);
-  return std::filesystem::canonical(library.dli_fname).parent_path();
-}
-
-bool startJava(const JavaOptions& options) {
+bool runHost(const JavaOptions& options) {
   JavaVM* machine = createMachine(options);
   if (!machine) {
     engine::log("error:launcher the Java virtual machine did not start");
@@ -61,6 +62,26 @@ bool startJava(const JavaOptions& options) {
                                              options.packagePath.string(), options.gateAddress);
   machine->DetachCurrentThread();
   return started;
+}
+
+}  // namespace
+
+std::filesystem::path installDirectory() {
+  Dl_info library{};
+  dladdr(reinterpret_cast<void*>(&jni::setJavaVM), &library);
+  return std::filesystem::canonical(library.dli_fname).parent_path();
+}
+
+std::future<bool> startJava(JavaOptions options) {
+  // The JVM and the window system both adopt the user's locale as they start. With that done here, neither changes it
+  // under the other. Afterwards it is undone, or numbers would be read and written with a decimal comma.
+  std::setlocale(LC_ALL, "");
+  auto started = std::async(std::launch::async, runHost, std::move(options));
+  return std::async(std::launch::deferred, [started = std::move(started)]() mutable {
+    const bool result = started.get();
+    std::setlocale(LC_ALL, "C");
+    return result;
+  });
 }
 
 }  // namespace launcher

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,8 @@ struct JavaOptions {
 /// The folder of libslots.so, where the Java part and the app package lie too.
 std::filesystem::path installDirectory();
 
-/// Creates the process's one JVM and has the Java part load the library. Logs the reason of a failure.
-/// The JVM lives as long as the process, and the calling thread may end.
-bool startJava(const JavaOptions& options);
+/// Creates the process's one JVM on a side thread, and has the Java part load the library. The future tells whether
+/// that worked; the reason of a failure is logged.
+std::future<bool> startJava(JavaOptions options);
 
 }  // namespace launcher

@@ -38,14 +38,15 @@ MachineOutput& machineOutput() {
 
 bool startMachine(const JavaPart::Options& options) {
   const std::filesystem::path home = launcher::installDirectory();
-  return launcher::startJava({
+  auto started = launcher::startJava({
       .dataDirectory = dataDirectory(),
       .packagePath = options.package.empty() ? home / "assets.zip" : options.package,
       .gateAddress = options.gateAddress,
       .extraJars = {home / "slots-tests.jar"},
-      .extraFlags = {"-Xcheck:jni", "-Duser.language=en", "-Duser.country=US"},
+      .extraFlags = {"-Xcheck:jni"},
       .print = collectOutput,
   });
+  return started.get();
 }
 
 }  // namespace
@@ -65,6 +66,8 @@ JavaPart::JavaPart(const Options& options) {
   if (!started) throw std::runtime_error("the Java part did not start");
   jni::callStatic<void>(kScript, "begin");
   setReply("Opener.program", "true");
+  setReply("Utils.getCurrentLanguage", "en_US");
+  setReply("Utils.getLocaleISOCountryCode", "US");
 }
 
 JavaPart::~JavaPart() {

@@ -1,6 +1,5 @@
 package tav.utils;
 
-import java.util.Locale;
 import java.util.UUID;
 import tav.host.Host;
 import tav.host.Opener;
@@ -19,16 +18,17 @@ public final class Utils {
 
   public static String createUUID() { return UUID.randomUUID().toString(); }
 
-  public static String getCurrentLanguage() {
-    return SERVICE.reply("getCurrentLanguage", Locale.getDefault().toString());
-  }
+  public static String getCurrentLanguage() { return SERVICE.reply("getCurrentLanguage", localeName()); }
 
   public static String getMobileISOCountryCode() { return SERVICE.reply("getMobileISOCountryCode", ""); }
 
   public static String getSimCardISOCountryCode() { return SERVICE.reply("getSimCardISOCountryCode", ""); }
 
   public static String getLocaleISOCountryCode() {
-    return SERVICE.reply("getLocaleISOCountryCode", Locale.getDefault().getCountry());
+    String name = localeName();
+    int separator = name.indexOf('_');
+    boolean hasCountry = separator > 0 && name.length() > separator + 2;
+    return SERVICE.reply("getLocaleISOCountryCode", hasCountry ? name.substring(separator + 1, separator + 3) : "");
   }
 
   public static String getLocalizedAppName() { return Host.APP_NAME; }
@@ -38,4 +38,13 @@ public final class Utils {
   public static long sysUpTimeMillis() { return Host.millisSinceBoot(); }
 
   public static boolean openURL(String url) { return SERVICE.record("openURL", url) && Opener.open(url); }
+
+  /** Such as "zh_TW.UTF-8". The environment is asked, since the game has its own texts and needs no system locale. */
+  private static String localeName() {
+    for (String variable : new String[] {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+      String name = System.getenv(variable);
+      if (name != null && !name.isEmpty()) return name;
+    }
+    return "en_US";
+  }
 }
