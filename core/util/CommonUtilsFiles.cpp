@@ -1,0 +1,175 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/util/CommonUtils.h"
+#include "core/util/FileDescriptor.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kDirectoryMode = 0755;
+constexpr mode_t kFileMode = 0666;
+constexpr size_t kCopyChunkSize = size_t{4} << 20;
+constexpr size_t kReadChunkSize = size_t{64} << 10;
+
+FileDescriptor openForReading(const std::string& path) {
+  return FileDescriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+}
+
+bool writeAll(const FileDescriptor& file, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t written = TEMP_FAILURE_RETRY(write(file.get(), data.data(), data.size()));
+    if (written <= 0) return false;
+    data.remove_prefix(written);
+  }
+  return true;
+}
+
+/// Hands the rest of `file` to `take` chunk by chunk; false when reading fails or `take` does.
+template <class Take>
+bool readChunks(const FileDescriptor& file, size_t chunkSize, Take take) {
+  std::string chunk(chunkSize, '\0');
+  while (true) {
+    const ssize_t count = TEMP_FAILURE_RETRY(read(file.get(), chunk.data(), chunk.size()));
+    if (count <= 0) return count == 0;
+    if (!take(std::string_view(chunk).substr(0, count))) return false;
+  }
+}
+
+/// Lets `fill` write a hidden file beside `path`, and renames that into place once it is on the disk.
+template <class Fill>
+bool replaceFile(const std::string& path, Fill fill) {
+  static std::atomic<unsigned> filesWritten = 0;
+  if (!CommonUtils::mkdir(path)) return false;
+  const std::string folder = path.find('/') == std::string::npos ? "./" : path.substr(0, path.rfind('/') + 1);
+  const std::string temporary = folder + ".new-" + std::to_string(getpid()) + "-" + std::to_string(++filesWritten);
+
+  const FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode));
+  if (!file) return false;
+  if (!fill(file) || fsync(file.get()) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    CommonUtils::rmFile(temporary);
+    return false;
+  }
+  // The new file is in place by now, so a folder that cannot be synced is no failure.
+  if (const FileDescriptor directory = openForReading(folder)) fsync(directory.get());
+  return true;
+}
+
+}  // namespace
+
+bool CommonUtils::isFileExist(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+bool CommonUtils::isDirExist(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+int64_t CommonUtils::getFileSize(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 ? status.st_size : 0;
+}
+
+int64_t CommonUtils::getDirSize(const std::string& path) {
+  std::vector<std::string> files;
+  if (!traverseDir(path, files)) return 0;
+  int64_t size = 0;
+  for (const std::string& file : files) size += getFileSize(file);
+  return size;
+}
+
+bool CommonUtils::traverseDir(const std::string& path, std::vector<std::string>& files) {
+  std::error_code error;
+  for (fs::directory_iterator entry(path, error); entry != fs::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (name.starts_with('.')) continue;
+    const std::string child = path + "/" + name;
+    struct stat status {};
+    if (stat(child.c_str(), &status) != 0) continue;
+
+    if (S_ISDIR(status.st_mode)) {
+      if (!traverseDir(child, files)) return false;
+    } else if (S_ISREG(status.st_mode)) {
+      files.push_back(child);
+    } else {
+      std::fprintf(stderr, "skip non-regular file %s\n", child.c_str());
+    }
+  }
+  if (error) std::fprintf(stderr, "traverse dir %s failed\n", path.c_str());
+  return !error;
+}
+
+bool CommonUtils::mkdir(const std::string& path) {
+  for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const std::string prefix = path.substr(0, slash + 1);
+    // Another thread may create it between the first look and the attempt.
+    if (!isDirExist(prefix) && ::mkdir(prefix.c_str(), kDirectoryMode) != 0 && !isDirExist(prefix)) return false;
+  }
+  return true;
+}
+
+bool CommonUtils::rmFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool CommonUtils::writeFile(const std::string& path, std::string_view data) {
+  return replaceFile(path, [&](const FileDescriptor& file) { return writeAll(file, data); });
+}
+
+bool CommonUtils::copyFile(const std::string& source, const std::string& destination) {
+  return replaceFile(destination, [&](const FileDescriptor& copy) {
+    const FileDescriptor original = openForReading(source);
+    return original && readChunks(original, kCopyChunkSize, [&](auto chunk) { return writeAll(copy, chunk); });
+  });
+}
+
+bool CommonUtils::readFile(const std::string& path, std::string& out) {
+  std::string bytes;
+  const auto append = [&](std::string_view chunk) {
+    bytes += chunk;
+    return true;
+  };
+  const FileDescriptor file = openForReading(path);
+  if (!file || !readChunks(file, kReadChunkSize, append)) return false;
+  out = std::move(bytes);
+  return true;
+}
+
+Buffer CommonUtils::readFile(const std::string& path, int64_t& size) {
+  std::string bytes;
+  return readFile(path, bytes) ? toBuffer(bytes, size) : nullptr;
+}
+
+bool CommonUtils::preadFile(const std::string& path, int64_t offset, void* buffer, int64_t length) {
+  const int64_t size = getFileSize(path);
+  if (offset < 0 || offset >= size || length < 0 || length > size - offset) return false;
+  const FileDescriptor file = openForReading(path);
+  if (!file) return false;
+
+  char* const bytes = static_cast<char*>(buffer);
+  for (int64_t done = 0; done < length;) {
+    const ssize_t count = TEMP_FAILURE_RETRY(pread(file.get(), bytes + done, length - done, offset + done));
+    if (count <= 0) return false;
+    done += count;
+  }
+  return true;
+}
+
+Buffer CommonUtils::preadFile(const std::string& path, int64_t offset, int64_t length, int64_t& lengthRead) {
+  const int64_t size = getFileSize(path);
+  if (offset < 0 || offset >= size || length < kToEnd) return nullptr;
+  if (length == kToEnd || length > size - offset) length = size - offset;
+
+  Buffer buffer = std::make_unique<unsigned char[]>(length);
+  if (!preadFile(path, offset, buffer.get(), length)) return nullptr;
+  lengthRead = length;
+  return buffer;
+}
+
+}  // namespace tav
