@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/engine/app/Scheduler.h"
+#include "platform/engine/app/View.h"
+#include "platform/engine/base/Immortal.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/scene/Scene.h"
+
+namespace engine {
+
+class Graphics;
+
+/// Runs the scene. Each frame the host feeds input(), calls update() and, if it wants a picture, draw().
+class Director {
+ public:
+  static Director* getInstance();
+
+  /// Shows `scene` from the start of the next frame, discarding one that was still waiting for that.
+  void replaceScene(Ref<Scene> scene);
+  /// Null until the first frame.
+  Scene* runningScene() const { return _scene.get(); }
+  /// The scene that waits to replace the running one, or null.
+  Scene* nextScene() const { return _nextScene.get(); }
+
+  void update(float seconds);
+  void draw(Graphics& graphics);
+
+  /// Timers of objects that are not nodes; they outlive scenes.
+  Scheduler& scheduler() { return _scheduler; }
+  Input& input() { return _input; }
+  View& view() { return _view; }
+  Size winSize() const { return _view.designSize; }
+
+  /// Pixels of a picture file to a design point.
+  float contentScale() const { return _contentScale; }
+  void setContentScale(float scale) { _contentScale = scale; }
+
+  /// The host runs a frame this often, and none while the animation is stopped.
+  float frameInterval() const { return _frameInterval; }
+  void setFrameInterval(float seconds) { _frameInterval = seconds; }
+  bool isAnimating() const { return _animating; }
+  void startAnimation() { _animating = true; }
+  void stopAnimation() { _animating = false; }
+
+  /// Drops every cached frame, texture and sound that nothing is using.
+  void purgeCachedData();
+
+ private:
+  friend class Immortal<Director>;
+  Director() = default;
+
+  void switchScene();
+
+  Ref<Scene> _scene;
+  Ref<Scene> _nextScene;
+  Scheduler _scheduler;
+  Input _input;
+  View _view;
+  float _contentScale = 1;
+  float _frameInterval = 1.0F / 60;
+  bool _animating = true;
+};
+
+/// The design area's size.
+inline Size winSize() { return Director::getInstance()->winSize(); }
+
+}  // namespace engine

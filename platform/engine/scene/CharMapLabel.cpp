@@ -1,0 +1,34 @@
+#include "platform/engine/scene/CharMapLabel.h"
+
+#include "platform/engine/scene/Renderer.h"
+
+namespace engine {
+
+CharMapLabel::CharMapLabel(std::string text, const CharMap& map)
+    : _picture(SpriteFrame::fromFile(map.file)), _cell(map.cell), _first(map.first) {
+  setAnchor(anchor::kCenter);
+  setText(std::move(text));
+}
+
+void CharMapLabel::setText(std::string text) {
+  _text = std::move(text);
+  setContentSize({_cell.width * _text.size(), _cell.height});
+}
+
+void CharMapLabel::draw(Renderer& renderer, const DrawState& state) {
+  const Size whole = _picture->size();
+  const Size cellPixels = _cell * (_picture->pixels.size.width / whole.width);
+  const auto columns = static_cast<int>(whole.width / _cell.width);
+  const auto rows = static_cast<int>(whole.height / _cell.height);
+
+  Rect area{{}, _cell};
+  for (const char character : _text) {
+    if (const int index = character - _first; index >= 0 && index < columns * rows) {
+      const Rect pixels{cellPixels.at({index % columns, index / columns}), cellPixels};
+      renderer.drawImage(state, *_picture->texture, pixels, area, color());
+    }
+    area.origin.x += _cell.width;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/resource/SpriteFrame.h"
+#include "platform/engine/scene/Node.h"
+
+namespace engine {
+
+/// A picture cut into a grid of equal cells, which hold consecutive characters row by row.
+struct CharMap {
+  const char* file;
+  /// In design points.
+  Size cell;
+  char first = '0';
+};
+
+/// One line of text drawn from a character map, anchored at its centre.
+class CharMapLabel : public Node {
+ public:
+  CharMapLabel(std::string text, const CharMap& map);
+
+  const std::string& text() const { return _text; }
+  void setText(std::string text);
+
+ protected:
+  void draw(Renderer& renderer, const DrawState& state) override;
+
+ private:
+  Ref<SpriteFrame> _picture;
+  Size _cell;
+  char _first;
+  std::string _text;
+};
+
+}  // namespace engine
