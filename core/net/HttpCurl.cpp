@@ -1,0 +1,73 @@
+#include "core/net/HttpCurl.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace tav {
+namespace {
+
+constexpr long kConnectTimeoutSeconds = 10;
+constexpr long kMaxRedirects = 10;
+constexpr char kSchemes[] = "http,https";
+
+struct Answer {
+  std::string& bytes;
+  size_t room = HttpCurl::kMaxAnswerSize;
+};
+
+size_t receive(char* block, size_t size, size_t count, void* userData) {
+  Answer& answer = *static_cast<Answer*>(userData);
+  const size_t length = size * count;
+  if (length > answer.room) return CURL_WRITEFUNC_ERROR;
+  answer.room -= length;
+  answer.bytes.append(block, length);
+  return length;
+}
+
+/// Posts `body`, or gets when there is none.
+bool transfer(const std::string& url, const std::string* body, std::string& response, int timeoutSeconds) {
+  static const CURLcode startUp = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (startUp != CURLE_OK) return false;
+  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+  if (!handle) return false;
+
+  bool configured = true;
+  const auto set = [&](CURLoption option, auto value) {
+    configured = configured && curl_easy_setopt(handle.get(), option, value) == CURLE_OK;
+  };
+  Answer answer{response};
+  set(CURLOPT_NOSIGNAL, 1L);
+  set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  set(CURLOPT_ACCEPT_ENCODING, "deflate,gzip");
+  set(CURLOPT_FOLLOWLOCATION, 1L);
+  set(CURLOPT_MAXREDIRS, kMaxRedirects);
+  set(CURLOPT_PROTOCOLS_STR, kSchemes);
+  set(CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
+  set(CURLOPT_WRITEFUNCTION, &receive);
+  set(body != nullptr ? CURLOPT_POST : CURLOPT_HTTPGET, 1L);
+  set(CURLOPT_URL, url.c_str());
+  set(CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+  if (body != nullptr) {
+    set(CURLOPT_POSTFIELDS, body->data());
+    set(CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
+  }
+  set(CURLOPT_WRITEDATA, &answer);
+  if (!configured || curl_easy_perform(handle.get()) != CURLE_OK) return false;
+
+  long status = 0;
+  curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+  return status >= 200 && status <= 299;
+}
+
+}  // namespace
+
+bool HttpCurl::get(const std::string& url, std::string& response, int timeoutSeconds) {
+  return transfer(url, nullptr, response, timeoutSeconds);
+}
+
+bool HttpCurl::post(const std::string& url, const std::string& body, std::string& response, int timeoutSeconds) {
+  return transfer(url, &body, response, timeoutSeconds);
+}
+
+}  // namespace tav
