@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "core/stream/Record.h"
+#include "game/data/items/ItemConfig.h"
+#include "game/data/items/ItemData.h"
+
+/// The player's item slots. Operations on a slot outside them do nothing.
+class Inventory : public tav::KeyedRecord<Inventory> {
+ public:
+  static constexpr unsigned kSlotCount = 9;
+  static constexpr int kNoSlot = -1;
+
+  /// Gives it its empty slots.
+  void init() { items.assign(kSlotCount, {}); }
+  void resize(unsigned count) { items.resize(count); }
+
+  bool checkAddItem(const ItemData& item) const { return findRoom(item) != kNoSlot; }
+  /// Puts `item` onto the first pile of its kind with room for all of it, or else into the first empty slot.
+  /// Gives the slot, or `kNoSlot` when there is no room or the item is unknown.
+  int addItem(const ItemData& item);
+
+  /// An item that the tuning no longer defines counts as no item.
+  ItemUse checkUse(unsigned slot) const;
+  /// Does not ask `checkUse`.
+  void use(unsigned slot);
+  /// Takes one item from the slot.
+  void dec(unsigned slot);
+  void remove(unsigned slot);
+
+  std::vector<ItemData> items;
+
+  static void fields(auto& self, auto&& visit) { visit("items", self.items); }
+
+ private:
+  int findRoom(const ItemData& item) const;
+  const ItemConfig* configIn(unsigned slot) const;
+};

@@ -1,0 +1,147 @@
+#include "game/data/machine/Evaluator.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+#include "game/data/Coins.h"
+
+namespace {
+
+constexpr int kFirstOrdinaryPlace = symbolPlace(kSymbolFirstOrdinary);
+constexpr int kMaxLines = 64;
+
+static_assert(std::ranges::all_of(catalogue::kLayouts, [](const catalogue::Layout* layout) {
+  return layout->paylines.size() < kMaxLines && kFirstOrdinaryPlace + layout->ordinarySymbols <= kSymbolPlaces;
+}));
+
+bool joinsRuns(int place) { return place == kSymbolWild || place >= kFirstOrdinaryPlace; }
+
+void forEachBit(std::unsigned_integral auto bits, auto&& visit) {
+  for (; bits != 0; bits &= bits - 1) visit(std::countr_zero(bits));
+}
+
+}  // namespace
+
+/// The visible part of a grid, with symbols as their places.
+struct Evaluator::Window {
+  std::array<int, kMaxCells> symbolAt{};
+  BySymbol<CellSet> cellsOf{};
+  /// By reel and symbol, the paylines that meet the symbol on that reel.
+  std::array<BySymbol<LineSet>, catalogue::kMaxReels> linesOf{};
+};
+
+Evaluator::Evaluator(const SchemeConfig& scheme, int rows, int reels, const SymbolsById& symbols)
+    : _scheme(&scheme), _rows(rows), _reels(reels), _shortestPayingRun(reels + 1) {
+  for (int line = 0; line < scheme.lineCount(); ++line) {
+    for (int reel = 0; reel < reels; ++reel) {
+      _linesThrough[reel + reels * scheme.lines[line].rows[reel]] |= LineSet{1} << line;
+    }
+  }
+  for (const auto& [id, symbol] : symbols) {
+    const int place = symbolPlace(id);
+    // Scatters are looked up even when there are none, but a run has at least one symbol.
+    for (int count = joinsRuns(place) ? 1 : 0; count <= kMaxCells; ++count) {
+      const int pay = std::max(lookupPay(symbol.payTable, count), 0);
+      _pays.at(place)[count] = pay;
+      if (pay > 0 && joinsRuns(place)) _shortestPayingRun = std::min(_shortestPayingRun, count);
+    }
+  }
+}
+
+void Evaluator::evaluate(int lineCount, SpinOutcome& outcome) const {
+  const Window window = readWindow(outcome.grid);
+  const LineSet played = (LineSet{1} << std::clamp(lineCount, 0, _scheme->lineCount())) - 1;
+
+  outcome.lineWin = 0;
+  outcome.winLines.clear();
+  forEachBit(linesWithRun(window) & played, [&](int line) { payLine(line, window, outcome); });
+
+  outcome.bonusCount = 0;
+  outcome.bonusLines.clear();
+  forEachBit(linesWithBonus(window) & played, [&](int line) { collectBonus(line, window, outcome); });
+
+  const CellSet scatters = window.cellsOf[kSymbolScatter];
+  outcome.freeSpins = _pays[kSymbolScatter][std::popcount(scatters)];
+  listCells(outcome.freeSpins > 0 ? scatters : 0, outcome.scatterPositions);
+  listCells(window.cellsOf[kSymbolFishFood], outcome.fishFoodPositions);
+}
+
+Evaluator::Window Evaluator::readWindow(const SymbolGrid& grid) const {
+  Window window;
+  for (int row = 0; row < _rows; ++row) {
+    for (int reel = 0; reel < _reels; ++reel) {
+      const int cell = reel + _reels * row;
+      const int symbol = symbolPlace(std::abs(grid[cell]));
+      window.symbolAt[cell] = symbol;
+      window.cellsOf[symbol] |= CellSet{1} << cell;
+      window.linesOf[reel][symbol] |= _linesThrough[cell];
+    }
+  }
+  return window;
+}
+
+// A run of wilds alone is found too, as a run of any ordinary symbol.
+Evaluator::LineSet Evaluator::linesWithRun(const Window& window) const {
+  if (_shortestPayingRun > _reels) return 0;
+  LineSet found = 0;
+  for (int symbol = kFirstOrdinaryPlace; symbol < kSymbolPlaces; ++symbol) {
+    LineSet unbroken = ~LineSet{0};
+    for (int reel = 0; reel < _shortestPayingRun; ++reel) {
+      unbroken &= window.linesOf[reel][symbol] | window.linesOf[reel][kSymbolWild];
+    }
+    found |= unbroken;
+  }
+  return found;
+}
+
+Evaluator::LineSet Evaluator::linesWithBonus(const Window& window) const {
+  LineSet withOne = 0;
+  LineSet withTwo = 0;
+  LineSet withThree = 0;
+  for (int reel = 0; reel < _reels; ++reel) {
+    const LineSet onThisReel = window.linesOf[reel][kSymbolBonus];
+    withThree |= withTwo & onThisReel;
+    withTwo |= withOne & onThisReel;
+    withOne |= onThisReel;
+  }
+  return withThree;
+}
+
+// A run pays for its length as its ordinary symbol, and its wilds pay again by their own count.
+void Evaluator::payLine(int line, const Window& window, SpinOutcome& outcome) const {
+  const std::vector<int>& rows = _scheme->lines[line].rows;
+  int runSymbol = kSymbolWild;
+  int length = 0;
+  int wilds = 0;
+  for (; length < _reels; ++length) {
+    const int symbol = window.symbolAt[length + _reels * rows[length]];
+    if (symbol == kSymbolWild) {
+      ++wilds;
+    } else if (runSymbol == kSymbolWild && joinsRuns(symbol)) {
+      runSymbol = symbol;
+    } else if (symbol != runSymbol) {
+      break;
+    }
+  }
+
+  const int64_t runPay = runSymbol == kSymbolWild ? 0 : _pays[runSymbol][length];
+  const int64_t pay = runPay + _pays[kSymbolWild][wilds];
+  if (pay == 0) return;
+  outcome.lineWin = saturatingAdd(outcome.lineWin, pay);
+  outcome.winLines.emplace_hint(outcome.winLines.end(), line, length);
+}
+
+void Evaluator::collectBonus(int line, const Window& window, SpinOutcome& outcome) const {
+  const std::vector<int>& rows = _scheme->lines[line].rows;
+  std::vector<int>& bonusReels = outcome.bonusLines[line];
+  for (int reel = 0; reel < _reels; ++reel) {
+    if (window.symbolAt[reel + _reels * rows[reel]] == kSymbolBonus) bonusReels.push_back(reel);
+  }
+  outcome.bonusCount += static_cast<int>(bonusReels.size());
+}
+
+void Evaluator::listCells(CellSet cells, std::vector<CellPosition>& positions) const {
+  positions.clear();
+  forEachBit(cells, [&](int cell) { positions.push_back({.row = cell / _reels, .reel = cell % _reels}); });
+}

@@ -1,0 +1,34 @@
+#include "game/data/player/SaveFile.h"
+
+#include <utility>
+
+#include "config/Settings.h"
+#include "core/util/CommonUtils.h"
+
+namespace {
+
+void toggleMask(std::string& bytes) {
+  for (char& byte : bytes) byte = static_cast<char>(byte ^ settings::kSaveMask);
+}
+
+}  // namespace
+
+std::string packSave(const PlayerRecord& player) {
+  std::string bytes = tav::KeyedStream().push(player).data();
+  tav::CommonUtils::digestData(bytes);
+  toggleMask(bytes);
+  return bytes;
+}
+
+bool unpackSave(std::string bytes, PlayerRecord& player) {
+  toggleMask(bytes);
+  if (!tav::CommonUtils::checksumData(bytes)) return false;
+  PlayerRecord loaded = player;
+  try {
+    tav::KeyedStream(std::move(bytes)).pop(loaded);
+  } catch (const tav::BinaryStreamException&) {
+    return false;
+  }
+  player = std::move(loaded);
+  return true;
+}
