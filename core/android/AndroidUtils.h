@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/android/ResourceReads.h"
 #include "core/util/Language.h"
 
 namespace tav {
 
 /// The device as the Java part sees it. What is returned by reference is asked once and kept for the process.
-class AndroidUtils {
+class AndroidUtils : public ResourceReads {
  public:
   AndroidUtils() = delete;
 

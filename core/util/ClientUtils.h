@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/android/ResourceReads.h"
 #include "core/util/Language.h"
 
 namespace tav {
 
 /// Facts about the device and the app, and small display helpers, the same on every platform.
 /// What is returned by reference is worked out once and kept for the process, even when it is empty.
-class ClientUtils {
+class ClientUtils : public ResourceReads {
  public:
   ClientUtils() = delete;
 
@@ -18,6 +19,8 @@ class ClientUtils {
   static const std::string& getInternalTempDirectory();
   static int64_t getInternalAvailSize();
   static bool rmdir(const std::string& path);
+  /// This platform keeps resources nowhere but in its package, so nothing is ever found.
+  static bool findResPath(const std::string& /*path*/, std::string& /*out*/, bool& /*inBundle*/) { return false; }
 
   static const std::string& getLocalizedAppName();
   static const std::string& getPackageName();

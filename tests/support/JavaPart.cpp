@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "core/event/WEventDispatchQueue.h"
+#include "core/thread/Thread.h"
 #include "platform/engine/base/Immortal.h"
 #include "platform/jni/Call.h"
 #include "platform/launcher/JavaMachine.h"
@@ -64,6 +66,7 @@ const std::filesystem::path& dataDirectory() {
 JavaPart::JavaPart(const Options& options) {
   static const bool started = startMachine(options);
   if (!started) throw std::runtime_error("the Java part did not start");
+  tav::Thread::recordMainThreadId();
   jni::callStatic<void>(kScript, "begin");
   setReply("Opener.program", "true");
   setReply("Utils.getCurrentLanguage", "en_US");
@@ -94,7 +97,10 @@ void JavaPart::setReply(std::string_view name, std::string_view reply) {
 bool JavaPart::isIdle() const { return jni::callStatic<bool>("tav/host/JavaThread", "isIdle"); }
 
 void JavaPart::settle() {
-  while (!isIdle()) std::this_thread::yield();
+  while (!isIdle()) {
+    tav::WEventDispatchQueue::getInstance()->update(0);
+    std::this_thread::yield();
+  }
 }
 
 }  // namespace test
