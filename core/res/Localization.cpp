@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/res/StringsFile.h"
 #include "core/util/ClientUtils.h"
 #include "platform/engine/base/Immortal.h"
+#include "platform/engine/resource/FileUtils.h"
+#include "platform/engine/resource/Missing.h"
 
 namespace tav {
 
@@ -27,9 +30,18 @@ bool Localization::addLocalizedStringFile(const std::string& name) {
 
 bool Localization::addDefaultLocalizedStringFile() { return addLocalizedStringFile("Localized.strings"); }
 
+bool Localization::parseLocalizedStringFile(const std::string& path) {
+  const auto content = engine::FileUtils::getInstance()->getDataFromFile(path);
+  auto texts = content ? parseStringsFile(*content) : std::nullopt;
+  if (texts) _texts = std::move(*texts);
+  return texts.has_value();
+}
+
 std::string Localization::getLocalizedString(const std::string& key) const {
   const auto text = _texts.find(key);
-  return text == _texts.end() ? key : text->second;
+  if (text != _texts.end()) return text->second;
+  if (!_texts.empty() && !key.empty()) engine::logMissing("text", key);
+  return key;
 }
 
 }  // namespace tav

@@ -23,7 +23,7 @@ class Localization {
   bool parseLocalizedStringFile(const std::string& path);
 
   bool hasLocalizedString(const std::string& key) const { return _texts.contains(key); }
-  /// The key itself when it has no text.
+  /// The key itself when it has no text, which is logged as missing once any texts are loaded.
   std::string getLocalizedString(const std::string& key) const;
 
  private:

@@ -5,6 +5,13 @@
 
 #include "core/android/ResourceReads.h"
 #include "core/util/Language.h"
+#include "platform/engine/backend/TextRasterizer.h"
+#include "platform/engine/base/Ref.h"
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
 
 namespace tav {
 
@@ -50,6 +57,21 @@ class ClientUtils : public ResourceReads {
   static std::string getMarketAppUrlOnBrowser(int releasePlatform, const std::string& appId);
   static const std::string& getMarketAppUrlOnMobile();
   static const std::string& getMarketAppUrlOnBrowser();
+
+  /// A point of `rect`, a whole number of points from its origin.
+  static engine::Vec2 randomPos(engine::Rect rect);
+
+  /// Shrinks the font of a label that is wider than `width`.
+  static void adjustFontSize(engine::Label* label, float width);
+  /// Shrinks or grows the font until the label fills the width or the box, but not beyond `maxSize`.
+  static void adjustFontSize(engine::Label* label, float width, float maxSize);
+  static void adjustFontSize(engine::Label* label, float width, float height, float maxSize);
+  /// The size of a label whose lines wrap at `width`.
+  static engine::Size calcContentSize(const std::string& text, const std::string& font, float fontSize, float width,
+                                      engine::HAlign hAlign, engine::VAlign vAlign);
+
+  static void setCascadeColorEnabledRecursively(engine::Node* node, bool enabled);
+  static void setCascadeOpacityEnabledRecursively(engine::Node* node, bool enabled);
 };
 
 }  // namespace tav

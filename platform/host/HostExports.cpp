@@ -1,7 +1,9 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/jni/Type.h"
+#include "platform/engine/app/Director.h"
+#include "platform/host/SystemDialog.h"
+#include "platform/jni/Call.h"
 #include "platform/ndk/AppContext.h"
 #include "platform/ndk/Log.h"
 
@@ -34,5 +36,20 @@ JNIEXPORT jlongArray Java_tav_host_Host_assetRange(JNIEnv* env, jclass, jstring 
   const auto range = assets ? assets->rangeOf(jni::toString(env, name)) : std::nullopt;
   if (!range) return nullptr;
   return static_cast<jlongArray>(jni::Type<std::vector<int64_t>>::toJava(env, {range->start, range->size}).l);
+}
+
+JNIEXPORT void Java_tav_host_Host_finish(JNIEnv*, jclass) {
+  engine::Director::getInstance()->post([] { engine::Director::getInstance()->end(); });
+}
+
+JNIEXPORT void Java_tav_host_Dialog_show(JNIEnv* env, jclass, jint id, jstring title, jstring message,
+                                         jobjectArray buttons) {
+  const host::Question question{
+      .title = jni::toString(env, title),
+      .message = jni::toString(env, message),
+      .buttons = jni::Type<std::vector<std::string>>::fromJava(env, {.l = buttons}),
+      .answer = [id](int button) { jni::callStatic<void>("tav/host/Dialog", "onClosed", id, button); },
+  };
+  engine::Director::getInstance()->post([question] { host::ask(question); });
 }
 }

@@ -18,12 +18,34 @@ void Director::replaceScene(Ref<Scene> scene) {
   if (const Ref<Scene> discarded = std::exchange(_nextScene, std::move(scene))) discarded->cleanUp();
 }
 
+void Director::setOverlay(Ref<Scene> overlay) {
+  _input.touchCancelled();
+  if (const Ref<Scene> old = std::exchange(_overlay, std::move(overlay))) old->removeFromParent();
+  if (!_overlay) return;
+  _overlay->enter();
+  _overlay->appear();
+}
+
+void Director::post(std::function<void()> task) {
+  const std::scoped_lock lock(_postedMutex);
+  _posted.push_back(std::move(task));
+}
+
+void Director::runPostedTasks() {
+  std::unique_lock lock(_postedMutex);
+  const auto tasks = std::exchange(_posted, {});
+  lock.unlock();
+  for (const auto& task : tasks) task();
+}
+
 void Director::update(float seconds) {
+  runPostedTasks();
   if (_nextScene) switchScene();
 
   // The handles keep each node alive through its callbacks, whatever they remove.
   std::vector<Ref<Node>> busyNodes;
   if (_scene) _scene->beginFrame(busyNodes);
+  if (_overlay) _overlay->beginFrame(busyNodes);
   _scheduler.beginFrame();
 
   _scheduler.update(seconds);
@@ -32,10 +54,9 @@ void Director::update(float seconds) {
 
 void Director::draw(Graphics& graphics) {
   graphics.beginFrame(_view.viewport(), _view.designSize);
-  if (!_scene) return;
-
   Renderer renderer(graphics, _view.pixelsPerPoint());
-  _scene->visit(renderer, {});
+  if (_scene) _scene->visit(renderer, {});
+  if (_overlay) _overlay->visit(renderer, {});
   renderer.flush();
 }
 

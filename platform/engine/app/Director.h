@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <mutex>
+#include <vector>
+
 #include "platform/engine/app/Scheduler.h"
 #include "platform/engine/app/View.h"
 #include "platform/engine/base/Immortal.h"
@@ -21,6 +25,17 @@ class Director {
   Scene* runningScene() const { return _scene.get(); }
   /// The scene that waits to replace the running one, or null.
   Scene* nextScene() const { return _nextScene.get(); }
+
+  /// Shows the system's own scene above the game's, where it takes every touch; null takes it away.
+  void setOverlay(Ref<Scene> overlay);
+  Scene* overlay() const { return _overlay.get(); }
+
+  /// Runs `task` at the start of the next frame. The one operation here that any thread may call.
+  void post(std::function<void()> task);
+
+  /// Asks the host to end the game after this frame.
+  void end() { _ended = true; }
+  bool hasEnded() const { return _ended; }
 
   void update(float seconds);
   void draw(Graphics& graphics);
@@ -50,15 +65,20 @@ class Director {
   Director() = default;
 
   void switchScene();
+  void runPostedTasks();
 
   Ref<Scene> _scene;
   Ref<Scene> _nextScene;
+  Ref<Scene> _overlay;
+  std::mutex _postedMutex;
+  std::vector<std::function<void()>> _posted;
   Scheduler _scheduler;
   Input _input;
   View _view;
   float _contentScale = 1;
   float _frameInterval = 1.0F / 60;
   bool _animating = true;
+  bool _ended = false;
 };
 
 /// The design area's size.

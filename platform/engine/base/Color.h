@@ -13,6 +13,11 @@ struct Color {
   uint8_t a = kOpaque;
 
   constexpr Color withAlpha(uint8_t alpha) const { return {r, g, b, alpha}; }
+  /// Each channel dimmed by the other's.
+  constexpr Color operator*(Color other) const {
+    const auto dim = [](int left, int right) { return static_cast<uint8_t>(left * right / kOpaque); };
+    return {dim(r, other.r), dim(g, other.g), dim(b, other.b), dim(a, other.a)};
+  }
   constexpr bool operator==(const Color&) const = default;
 };
 

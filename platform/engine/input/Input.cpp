@@ -20,12 +20,13 @@ void collectInDrawingOrder(Node& node, std::vector<Ref<Node>>& listeners) {
 void Input::touchBegan(Vec2 location) {
   touchCancelled();
   const Director& director = *Director::getInstance();
+  Scene* scene = director.overlay() ? director.overlay() : director.runningScene();
   // A scene that is about to be replaced must not act a second time.
-  if (!director.runningScene() || director.nextScene()) return;
+  if (!scene || director.nextScene()) return;
 
   _touch = {location, location, location};
   std::vector<Ref<Node>> listeners;
-  collectInDrawingOrder(*director.runningScene(), listeners);
+  collectInDrawingOrder(*scene, listeners);
   for (auto node = listeners.rbegin(); node != listeners.rend(); ++node) {
     if (!(*node)->isReachable(location) || !(*node)->onTouchBegan(_touch)) continue;
     _claimants.push_back(*node);
@@ -49,6 +50,7 @@ void Input::touchCancelled() { tell(std::exchange(_claimants, {}), &Node::onTouc
 void Input::addKeyListener(int priority, KeyListener listener) { _keyListeners.emplace(priority, std::move(listener)); }
 
 void Input::keyReleased(KeyCode key) {
+  if (const KeyListener captor = _keyCaptor) return captor(key);
   for (const auto& [priority, listener] : _keyListeners) listener(key);
 }
 

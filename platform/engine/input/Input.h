@@ -23,6 +23,8 @@ class Input {
 
   /// Listeners hear a key's release in ascending order of priority.
   void addKeyListener(int priority, KeyListener listener);
+  /// While there is a captor, it alone hears the keys.
+  void captureKeys(KeyListener captor) { _keyCaptor = std::move(captor); }
   void keyReleased(KeyCode key);
 
  private:
@@ -32,6 +34,7 @@ class Input {
   Touch _touch;
   std::vector<Ref<Node>> _claimants;
   std::multimap<int, KeyListener> _keyListeners;
+  KeyListener _keyCaptor;
 };
 
 }  // namespace engine

@@ -102,11 +102,13 @@ bool Node::isReachable(Vec2 world) const {
 
 void Node::visit(Renderer& renderer, const DrawState& parentState) {
   if (!_visible) return;
-  drawTree(renderer, {parentState.transform * transformToParent(), parentState.opacity * _opacity / kOpaque});
+  drawTree(renderer,
+           {parentState.transform * transformToParent(), parentState.opacity * _opacity / kOpaque, parentState.tint});
 }
 
 void Node::drawTree(Renderer& renderer, const DrawState& state) {
-  const DrawState inherited{state.transform, _cascadesOpacity ? state.opacity : 1};
+  const DrawState inherited{state.transform, _cascadesOpacity ? state.opacity : 1,
+                            _cascadesColor ? state.tint * _color : color::kWhite};
   auto child = _children.begin();
   for (; child != _children.end() && (*child)->_zOrder < 0; ++child) (*child)->visit(renderer, inherited);
   draw(renderer, state);

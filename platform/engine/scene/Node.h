@@ -15,10 +15,11 @@ namespace engine {
 
 class Renderer;
 
-/// Where a node is drawn and how faint, as the result of all its ancestors.
+/// Where a node is drawn, how faint and in what tint, as the result of all its ancestors.
 struct DrawState {
   Transform transform;
   float opacity = 1;
+  Color tint;
 };
 
 /// An element of the scene tree: a placed rectangle that owns its children and runs actions and timers while it is
@@ -83,6 +84,8 @@ class Node : public RefCounted {
   void setOpacity(uint8_t opacity) { _opacity = opacity; }
   /// Makes the children fade with the node, which they otherwise do not.
   void setCascadesOpacity(bool cascades) { _cascadesOpacity = cascades; }
+  /// Makes the node's colour tint its children too.
+  void setCascadesColor(bool cascades) { _cascadesColor = cascades; }
 
   void runAction(Action action, int tag = kNoTag);
   void stopAction(int tag);
@@ -160,6 +163,7 @@ class Node : public RefCounted {
   Color _color;
   uint8_t _opacity = kOpaque;
   bool _cascadesOpacity = false;
+  bool _cascadesColor = false;
   bool _placedByOrigin = false;
   bool _visible = true;
   bool _running = false;

@@ -18,7 +18,7 @@ void Renderer::drawImage(const DrawState& state, Texture& texture, Rect pixels, 
   const bool covers = blend == Blend::kPremultiplied && texture.isOpaque() && state.opacity >= 1;
   use(&deviceTexture, covers ? Blend::kReplace : blend);
 
-  const Color color = premultiplied(tint, state.opacity);
+  const Color color = premultiplied(tint * state.tint, state.opacity);
   const Size whole = texture.pixelSize();
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
     const Vec2 pixel = pixels.at({corner.x, 1 - corner.y});
@@ -31,7 +31,7 @@ void Renderer::fillPolygon(const DrawState& state, std::span<const Vec2> convex,
   if (state.opacity <= 0) return;
   use(nullptr, Blend::kPremultiplied);
 
-  const Color color = premultiplied(fill, state.opacity);
+  const Color color = premultiplied(fill * state.tint, state.opacity);
   for (size_t last = 2; last < convex.size(); ++last) {
     for (const Vec2 point : {convex[0], convex[last - 1], convex[last]}) {
       _vertices.push_back({state.transform.apply(point), {}, color});

@@ -10,9 +10,9 @@ namespace {
 
 class ResourceReadsTest : public testing::Test {
  protected:
-  test::JavaPart java{{.package = test::writePackage({{"assets/before", "<<<<"},
-                                                      {"assets/digits", "0123456789"},
-                                                      {"assets/packed", "squeezed", true}})}};
+  test::JavaPart java{
+      {.package = test::writePackage(
+           {{"assets/before", "<<<<"}, {"assets/digits", "0123456789"}, {"assets/packed", "squeezed", true}})}};
 };
 
 TEST_F(ResourceReadsTest, ReadsWholeAssetsWithOrWithoutThePrefix) {

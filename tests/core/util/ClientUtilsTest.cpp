@@ -24,10 +24,15 @@ using testing::IsEmpty;
 
 TEST(ClientUtils, TheDeviceLanguageChoosesTheCode) {
   test::JavaPart java;
-  const std::pair<const char*, const char*> cases[] = {
-      {"zh_TW.UTF-8", "zh-Hant"}, {"zh_MO", "zh-Hant"}, {"zh_Hant_CN", "zh-Hant"}, {"zh_CN", "zh-Hans"},
-      {"zh", "zh-Hans"},          {"fr_CA", "fr"},      {"pl", "pl"},              {"sv_SE", "en"},
-      {"", "en"}};
+  const std::pair<const char*, const char*> cases[] = {{"zh_TW.UTF-8", "zh-Hant"},
+                                                       {"zh_MO", "zh-Hant"},
+                                                       {"zh_Hant_CN", "zh-Hant"},
+                                                       {"zh_CN", "zh-Hans"},
+                                                       {"zh", "zh-Hans"},
+                                                       {"fr_CA", "fr"},
+                                                       {"pl", "pl"},
+                                                       {"sv_SE", "en"},
+                                                       {"", "en"}};
   for (const auto& [locale, code] : cases) {
     java.setReply("Utils.getCurrentLanguage", locale);
     EXPECT_EQ(languageCode(ClientUtils::getLanguage()), code) << locale;
@@ -138,7 +143,8 @@ TEST(ClientUtils, OnlyAGooglePlayReleaseOpensItsStorePage) {
   EXPECT_TRUE(ClientUtils::openAppLink());
   EXPECT_THAT(java.calls(), ElementsAre("Utils.openURL(market://details?id=a.b)",
                                         "Opener.open(" + ClientUtils::getMarketAppUrlOnBrowser() + ")"));
-  EXPECT_THAT(ClientUtils::getMarketAppUrlOnMobile(ReleasePlatform::kAppStore, "7"), testing::EndsWith("/app/id7?mt=8"));
+  EXPECT_THAT(ClientUtils::getMarketAppUrlOnMobile(ReleasePlatform::kAppStore, "7"),
+              testing::EndsWith("/app/id7?mt=8"));
   EXPECT_EQ(ClientUtils::getMarketAppUrlOnMobile(ReleasePlatform::kGooglePlay, std::string(300, 'x')).size(), 255u);
 }
 
