@@ -1,0 +1,72 @@
+#include "core/ui/IndicatorLayer.h"
+
+#include <utility>
+
+#include "platform/engine/action/Actions.h"
+#include "platform/engine/app/Director.h"
+
+namespace tav {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLabelTag = 1;
+constexpr float kShortestTimeout = 0.01F;
+constexpr std::string_view kTimeout = "timeout";
+
+WEventDispatcher& stopDispatcher() {
+  static Immortal<WEventDispatcher> instance;
+  return *instance;
+}
+
+}  // namespace
+
+void IndicatorLayer::start(const Ref<Node>& first, const Ref<Node>& second, Node* parent, bool spin, Color color) {
+  stop();
+  if (!parent) parent = Director::getInstance()->runningScene();
+  if (!parent) return;
+
+  const auto indicator = make<IndicatorLayer>();
+  _currentIndicator = indicator.get();
+  indicator->init(first, second, spin, color);
+  parent->addChild(indicator, kModalZOrder);
+}
+
+void IndicatorLayer::stop() {
+  if (IndicatorLayer* indicator = std::exchange(_currentIndicator, nullptr)) indicator->removeFromParent();
+}
+
+void IndicatorLayer::setLabel(const Ref<Node>& label) {
+  if (!_currentIndicator) return;
+  _currentIndicator->removeChildByTag(kLabelTag);
+  _currentIndicator->addChild(label)->setTag(kLabelTag);
+}
+
+void IndicatorLayer::setTimeout(float seconds) {
+  if (!_currentIndicator) return;
+  if (seconds > kShortestTimeout) {
+    _currentIndicator->scheduleOnce(kTimeout, seconds, stop);
+  } else {
+    _currentIndicator->unschedule(kTimeout);
+  }
+}
+
+void IndicatorLayer::addStopListener(const void* listener, WEventDispatcher::Callback callback, int priority) {
+  stopDispatcher().addEventListener(kEventTypeIndicatorStop, listener, std::move(callback), {}, priority);
+}
+
+IndicatorLayer::~IndicatorLayer() {
+  if (_currentIndicator == this) _currentIndicator = nullptr;
+  stopDispatcher().dispatchEvent(kEventTypeIndicatorStop);
+  stopDispatcher().removeAllListeners();
+}
+
+void IndicatorLayer::init(const Ref<Node>& first, const Ref<Node>& second, bool spin, Color color) {
+  initWithColor(color);
+  if (first) addChild(first);
+  if (second && second != first) addChild(second);
+  if (second && spin) second->runAction(act::forever(act::rotateBy(1, 360)));
+}
+
+}  // namespace tav
