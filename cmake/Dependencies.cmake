@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(CoreLibraries REQUIRED IMPORTED_TARGET jsoncpp tinyxml libcurl zlib libmd)
 pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(TinyXml REQUIRED IMPORTED_TARGET tinyxml)
-pkg_check_modules(DesktopLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
+pkg_check_modules(DesktopLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer freetype2 glesv2)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # FindJNI looks nowhere useful without JAVA_HOME, so take it from where javac really lives.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/app/Scheduler.h"
@@ -34,8 +35,9 @@ class Director {
   void post(std::function<void()> task);
 
   /// Asks the host to end the game after this frame.
-  void end() { _ended = true; }
-  bool hasEnded() const { return _ended; }
+  void end(int exitCode = 0) { _exitCode = exitCode; }
+  bool hasEnded() const { return _exitCode.has_value(); }
+  std::optional<int> exitCode() const { return _exitCode; }
 
   void update(float seconds);
   void draw(Graphics& graphics);
@@ -78,7 +80,7 @@ class Director {
   float _contentScale = 1;
   float _frameInterval = 1.0F / 60;
   bool _animating = true;
-  bool _ended = false;
+  std::optional<int> _exitCode;
 };
 
 /// The design area's size.

@@ -9,11 +9,14 @@
 
 namespace engine {
 
+class Graphics;
+
 /// What the engine needs of its host, which fills it in before the application launches.
-/// Drawing is not here: the game runs without it, and a host that wants a picture passes its Graphics to the director.
 struct Backend {
   std::unique_ptr<TextRasterizer> text;
   std::unique_ptr<ImageCodec> images;
+  /// The device that the host passes to the director. The game runs without one, but takes no snapshots then.
+  Graphics* graphics = nullptr;
   /// Null plays in silence.
   std::unique_ptr<AudioDevice> audio;
   /// Where UserSettings are kept; empty keeps them for this run only.

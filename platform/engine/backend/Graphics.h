@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 
@@ -14,6 +15,15 @@ class DeviceTexture {
   virtual ~DeviceTexture() = default;
 };
 
+/// A texture that can be drawn into.
+class DeviceCanvas {
+ public:
+  virtual ~DeviceCanvas() = default;
+
+  virtual const DeviceTexture& texture() const = 0;
+  virtual Image read() const = 0;
+};
+
 struct Vertex {
   /// In design points.
   Vec2 position;
@@ -21,6 +31,25 @@ struct Vertex {
   Vec2 texCoord;
   /// Premultiplied; multiplies the texture.
   Color color;
+};
+
+struct Vec3 {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+};
+
+/// Column by column.
+using Matrix4 = std::array<float, 16>;
+
+/// A surface in three dimensions. It shows where its triangles run anticlockwise and nothing nearer has been drawn.
+struct Mesh {
+  /// Takes positions into the cube from -1 to 1, which fills the canvas.
+  Matrix4 projection;
+  std::span<const Vec3> positions;
+  std::span<const Vec2> texCoords;
+  /// The indices of one triangle strip.
+  std::span<const uint16_t> strip;
 };
 
 enum class Blend {
@@ -36,11 +65,19 @@ class Graphics {
   virtual ~Graphics() = default;
 
   virtual std::unique_ptr<DeviceTexture> upload(const Image& image) = 0;
+  virtual std::unique_ptr<DeviceCanvas> createCanvas(int width, int height) = 0;
 
   /// Clears the surface to black and maps the design area onto `viewport`, in pixels from the lower left corner.
   virtual void beginFrame(Rect viewport, Size designSize) = 0;
+  /// Clears `canvas` to transparent and draws into it, with `designSize` filling it, until endCanvas(). That may
+  /// happen between frames, or within a frame or another canvas, whose clips it leaves alone.
+  virtual void beginCanvas(DeviceCanvas& canvas, Size designSize) = 0;
+  virtual void endCanvas() = 0;
+
   /// One draw call. A null texture is plain white.
   virtual void drawTriangles(const DeviceTexture* texture, Blend blend, std::span<const Vertex> vertices) = 0;
+  /// Only into a canvas, which has the depth buffer.
+  virtual void drawMesh(const DeviceTexture& texture, Blend blend, const Mesh& mesh) = 0;
 
   /// Confines drawing to a convex polygon in design points, within the clips already in force.
   virtual void pushClip(std::span<const Vec2> polygon) = 0;

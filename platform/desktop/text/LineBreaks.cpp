@@ -1,0 +1,54 @@
+#include "platform/desktop/text/LineBreaks.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace desktop {
+namespace {
+
+constexpr std::u32string_view kNeverFirst = U" ,.!?:;)%，。、！？：；）】」』》”’…～ー％";
+constexpr std::u32string_view kNeverLast = U"($（【「『《“‘￥";
+
+/// Ideographs, kana and full-width forms: scripts that put no blanks between words.
+bool isCjk(char32_t character) {
+  return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
+         (character >= 0xFF00 && character <= 0xFFEF) || (character >= 0x20000 && character <= 0x3FFFF);
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+  if (before == U' ') return true;
+  if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+  return before == U'-' || isCjk(before) || isCjk(after);
+}
+
+/// Where the line that starts at `begin` ends; it takes at least one character of a paragraph that has any.
+size_t endOfLine(std::u32string_view text, std::span<const float> advances, size_t begin, float maxWidth) {
+  size_t lastBreak = begin;
+  size_t end = begin;
+  for (float width = 0; end < text.size() && text[end] != U'\n'; ++end) {
+    width += advances[end];
+    if (end == begin || text[end] == U' ') continue;
+    if (mayBreakBetween(text[end - 1], text[end])) lastBreak = end;
+    if (width > maxWidth) return lastBreak > begin ? lastBreak : end;
+  }
+  return end;
+}
+
+}  // namespace
+
+std::vector<Line> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth) {
+  std::vector<Line> lines;
+  for (size_t begin = 0; begin <= text.size();) {
+    size_t end = endOfLine(text, advances, begin, maxWidth);
+    const bool wrapped = end < text.size() && text[end] != U'\n';
+    const size_t next = wrapped ? end : end + 1;
+    while (wrapped && end > begin && text[end - 1] == U' ') --end;
+
+    const auto widths = advances.subspan(begin, end - begin);
+    lines.push_back({begin, end, std::min(std::accumulate(widths.begin(), widths.end(), 0.0F), maxWidth)});
+    begin = next;
+  }
+  return lines;
+}
+
+}  // namespace desktop
