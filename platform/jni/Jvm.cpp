@@ -24,6 +24,8 @@ struct Attachment {
 
 void setJavaVM(JavaVM* vm) { javaVM = vm; }
 
+JavaVM* getJavaVM() { return javaVM; }
+
 JNIEnv* currentEnv() {
   JavaVM* vm = javaVM;
   if (!vm) return nullptr;

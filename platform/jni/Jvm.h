@@ -9,6 +9,8 @@ namespace jni {
 
 /// Records the process's JVM; called when Java loads the library.
 void setJavaVM(JavaVM* vm);
+/// Null when there is none.
+JavaVM* getJavaVM();
 
 /// The calling thread's environment. A native thread is attached on first use and detached when it ends.
 /// Null when there is no JVM.
