@@ -1,0 +1,155 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/event/WEventDispatcher.h"
+#include "services/shop/records/ShopProduct.h"
+
+namespace tav {
+
+struct ShopBeginPurchaseRes;
+struct ShopConfig;
+struct ShopServerReq;
+struct ShopVerifyPurchaseReq;
+struct ShopVerifyPurchaseRes;
+
+/// The game's record of the orders that it has delivered, which makes a receipt safe to send more than once.
+/// The verify-success callback must enter the receipt's order id in the same saved state as the goods, and only when
+/// it grants them: then a kill at any moment leaves both or neither.
+struct DeliveryLedger {
+  /// Whether the player's state, saved or not, holds the order.
+  std::function<bool(const std::string& orderId)> contains;
+  /// Writes the player's state; true once it is on disk.
+  std::function<bool()> save;
+};
+
+/// The shop of one payment platform, and the road that every purchase takes: payment, verification by the game server,
+/// delivery. A purchase that the player started ends in the verify-success callback or in the failed callback.
+/// Main thread only.
+class ShopMan {
+ public:
+  using Sender = std::function<void(const ShopServerReq&)>;
+
+  static constexpr int kNoDiscount = 100;
+
+  ShopMan(const ShopMan&) = delete;
+  ShopMan& operator=(const ShopMan&) = delete;
+
+  /// Gives every supported manager the sender of its platform; stops with false at the first that has none.
+  static bool setShopReqToServerCallbacks(const std::map<int, Sender>& senders);
+  static ShopMan* getSupportedShopMan(int purchasePlatform);
+  static ShopMan* getActiveShopMan(int purchasePlatform);
+  /// Switches a manager without asking whether it can sell; the next activation check may undo it.
+  static void activateShopMan(ShopMan* shop, bool active);
+  static void activateShopMan(int purchasePlatform, bool active);
+  /// Appends to `shops`, and tells whether that holds any manager afterwards.
+  static bool getActiveShopMansWithProduct(const std::string& productId, std::vector<ShopMan*>& shops);
+  static void getSupportedPurchasePlatforms(std::vector<int>& purchasePlatforms);
+  static void setPlayerLevel(int level);
+  static void checkActivateShopMans();
+  static void checkUnfinishedPurchases();
+
+  /// Hands a begin answer to the active manager that it names. Without one the answer counts as lost.
+  static void routeBeginAnswer(bool ok, const ShopBeginPurchaseRes* answer);
+  /// Hands a verify answer to the supported manager that it names, active or not: the player has already paid.
+  static void routeVerifyAnswer(bool ok, const ShopVerifyPurchaseRes* answer);
+  /// A begin or verify request will get no usable answer. Fails the purchase that waits for the server, if one does.
+  static void onServerAnswerLost();
+
+  virtual void init() = 0;
+  /// Installs a catalogue. One without products, or of another platform's class, is ignored.
+  virtual void setShopConfig(const ShopConfig* config) = 0;
+  virtual int getPurchasePlatform() const = 0;
+  /// The coins to grant, in hundredths.
+  virtual int64_t calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* answer, const ShopProduct* product,
+                                                 int percent) const;
+
+  /// The first product with that id, or null. It lives until the next catalogue arrives.
+  const ShopProduct* getProduct(const std::string& productId) const;
+  void checkActivate();
+  void buyProduct(const ShopProduct* product);
+  void onPostBuyProductSuccess(const std::string& productId, const std::string& receipt);
+  void onPostBuyProductFailed(const std::string& productId);
+  void onBeginPurchase(bool ok, const ShopBeginPurchaseRes* answer);
+  void onVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer);
+  void onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* answer, const std::string& receipt);
+
+  static inline std::map<int, ShopMan*> _supportedShopMans;
+  static inline std::map<int, ShopMan*> _activeShopMans;
+  static inline int _playerLevel = 0;
+  /// The coins that a purchase brings, in percent of the normal amount.
+  static inline int _discountPercent = kNoDiscount;
+
+  static inline std::function<void()> _buyProductStartCallback;
+  static inline std::function<void(ShopMan*, const ShopProduct*, unsigned index, const std::string& receipt)>
+      _postBuyProductSuccessCallback;
+  static inline std::function<void(ShopMan*, const ShopVerifyPurchaseRes*, const ShopProduct*, unsigned index,
+                                   const std::string& receipt)>
+      _verifyPurchaseSuccessCallback;
+  static inline std::function<void()> _buyProductFailedCallback;
+  /// Consulted for Google Play, the one platform whose receipts are kept and sent again.
+  static inline std::optional<DeliveryLedger> _deliveryLedger;
+
+  std::vector<const ShopProduct*> _products;
+  /// The number in each product's price text, by the product's index.
+  std::vector<double> _prices;
+  std::string _currency;
+  /// The platform's picture; empty for the built-in one.
+  std::string _icon;
+  Sender _shopReqToServerCallback;
+  int _activeLevel = 0;
+
+ protected:
+  /// What the player is waiting for.
+  enum class Stage { kIdle, kPaying, kAskingServer };
+
+  ShopMan() = default;
+  ~ShopMan() = default;
+
+  virtual void onActivate() {}
+  virtual void onDeactivate() {}
+  virtual bool canActivate() const;
+  /// Starts the payment. `product` is one of `_products`, so it is of the platform's own class.
+  virtual void doBuyProduct(const ShopProduct* product) = 0;
+  virtual bool understandsBegin(const ShopBeginPurchaseRes& /*answer*/) const { return false; }
+  virtual bool understandsVerify(const ShopVerifyPurchaseRes& answer) const = 0;
+  /// The two hooks see only answers that the manager understands.
+  virtual void onPostBeginPurchase(bool /*ok*/, const ShopBeginPurchaseRes* /*answer*/) {}
+  virtual void onPostVerifyPurchase(bool /*ok*/, const ShopVerifyPurchaseRes* /*answer*/) {}
+  virtual void doCheckUnfinishedPurchases() {}
+
+  /// Has a member of the subclass called with each event of that type, for the rest of the run.
+  template <class Self, class Event>
+  void listen(WEventDispatcher* helper, std::string_view type, void (Self::*handler)(const Event&)) {
+    helper->addEventListener(type, this, [self = static_cast<Self*>(this), handler](WEvent* event) {
+      (self->*handler)(*static_cast<Event*>(event));
+    });
+  }
+
+  /// Takes a non-empty list of products, which the subclass owns, and reads their prices and currency.
+  void listProducts(std::vector<const ShopProduct*> products);
+  /// Adds the country to `request` and hands it to the sender; false without one.
+  bool sendToServer(ShopServerReq& request);
+  /// Sends the proof of payment for `request.productId`, then reports the payment.
+  void submitPayment(ShopVerifyPurchaseReq& request, const std::string& receipt);
+  /// Ends a payment of `_buyingProduct`: submits the proof when it was paid, and fails the purchase when it was not.
+  void finishPayment(bool paid, ShopVerifyPurchaseReq& request, const std::string& receipt);
+  /// Whether the player has started to buy this product and has not been told the outcome yet.
+  bool isBuying(const std::string& productId) const;
+
+  /// The product of the latest purchase. A copy, because a new catalogue may arrive during the payment.
+  std::optional<ShopProduct> _buyingProduct;
+  Stage _stage = Stage::kIdle;
+
+ private:
+  std::optional<unsigned> indexOf(const std::string& productId) const;
+  void failPurchase();
+};
+
+}  // namespace tav

@@ -1,0 +1,53 @@
+#include "services/shop/fortumo/FortumoShopMan.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "services/shop/records/ShopRequests.h"
+
+namespace tav {
+namespace {
+
+constexpr int64_t kHundredthsPerCoin = 100;
+constexpr int64_t kMaxCoins = std::numeric_limits<int64_t>::max() / kHundredthsPerCoin;
+
+}  // namespace
+
+FortumoShopMan* FortumoShopMan::getInstance() {
+  static engine::Immortal<FortumoShopMan> instance;
+  return instance.get();
+}
+
+void FortumoShopMan::init() {
+  listen(FortumoPurchaseHelper::getInstance(), kEventTypeFortumoOnFinishPay, &FortumoShopMan::onFinishBuyProduct);
+}
+
+void FortumoShopMan::onCatalogueInstalled(const FortumoShopConfig& catalogue) {
+  if (catalogue.serviceId.empty() || catalogue.inAppSecret.empty()) return;
+  FortumoPurchaseHelper::getInstance()->init(catalogue.serviceId, catalogue.inAppSecret, /*debugLogging=*/false);
+}
+
+void FortumoShopMan::doBuyProduct(const ShopProduct* product) {
+  const std::string& displayName = static_cast<const Product*>(product)->displayNameOnReceipt;
+  const float creditFactor = static_cast<float>(_discountPercent) / kNoDiscount;
+  FortumoPurchaseHelper::getInstance()->pay(/*productType=*/0, displayName, product->productId, product->price, product->currency, creditFactor, /*iconId=*/0);
+}
+
+void FortumoShopMan::onFinishBuyProduct(const FortumoOnFinishPayEvent& event) {
+  FortumoVerifyPurchaseReq request;
+  static_cast<FortumoPayment&>(request) = event.payment;
+  finishPayment(event.status == FortumoOnFinishPayEvent::kPaid, request, std::to_string(request.messageId));
+}
+
+void FortumoShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) {
+  if (!ok) return;
+  onPostVerifyPurchaseSuccess(answer, std::to_string(static_cast<const FortumoVerifyPurchaseRes*>(answer)->messageId));
+}
+
+int64_t FortumoShopMan::calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* answer, const ShopProduct* /*product*/, int /*percent*/) const {
+  const auto* payment = dynamic_cast<const FortumoVerifyPurchaseRes*>(answer);
+  const int64_t coins = payment ? std::strtoll(payment->creditAmount.c_str(), nullptr, 10) : 0;
+  return coins > 0 && coins <= kMaxCoins ? coins * kHundredthsPerCoin : 0;
+}
+
+}  // namespace tav

@@ -1,0 +1,167 @@
+#include "services/shop/googleplay/GooglePlayShopMan.h"
+
+#include <vector>
+
+#include "core/util/ClientUtils.h"
+#include "services/shop/records/ShopRequests.h"
+
+namespace tav {
+namespace {
+
+constexpr char kReceiptFileName[] = "/receipts.data";
+
+bool isConsumable(const GooglePlayPurchase& purchase) {
+  return purchase.itemType == GooglePlayProduct::kConsumable && purchase.purchaseState == GooglePlayPurchase::kPurchased;
+}
+
+bool isDelivered(const std::string& order) { return ShopMan::_deliveryLedger && ShopMan::_deliveryLedger->contains(order); }
+
+GooglePlayVerifyPurchaseReq proofOf(const GooglePlayPurchase& purchase) {
+  GooglePlayVerifyPurchaseReq request;
+  request.productId = purchase.sku;
+  request.packageName = purchase.packageName;
+  request.purchaseData = purchase.originalJson;
+  request.signature = purchase.signature;
+  request.orderId = purchase.orderId;
+  return request;
+}
+
+}  // namespace
+
+GooglePlayShopMan* GooglePlayShopMan::getInstance() {
+  static engine::Immortal<GooglePlayShopMan> instance;
+  return instance.get();
+}
+
+void GooglePlayShopMan::init() {
+  _receipts.open(ClientUtils::getInternalDocumentDirectory() + kReceiptFileName);
+
+  auto* helper = GooglePlayPurchaseHelper::getInstance();
+  listen(helper, kEventTypeGooglePlayFinishInit, &GooglePlayShopMan::onFinishInit);
+  listen(helper, kEventTypeGooglePlayFinishQueryInventory, &GooglePlayShopMan::onFinishQueryInventory);
+  listen(helper, kEventTypeGooglePlayFinishPurchase, &GooglePlayShopMan::onFinishPurchase);
+  listen(helper, kEventTypeGooglePlayFinishConsume, &GooglePlayShopMan::onFinishConsume);
+  helper->init(/*debugLogging=*/false);
+}
+
+void GooglePlayShopMan::onFinishInit(const GooglePlayFinishInitEvent& event) {
+  _setupResult = event.result;
+  queryInventory();
+}
+
+void GooglePlayShopMan::onCatalogueInstalled(const GooglePlayShopConfig& /*catalogue*/) { queryInventory(); }
+
+void GooglePlayShopMan::queryInventory() {
+  if (_setupResult != GooglePlayEvent::kSuccess || _platformProducts.empty()) return;
+
+  std::vector<std::string> consumables;
+  std::vector<std::string> subscriptions;
+  for (const Product& product : _platformProducts) {
+    if (product.skuType == Product::kConsumable) consumables.push_back(product.productId);
+    if (product.skuType == Product::kSubscription) subscriptions.push_back(product.productId);
+  }
+  GooglePlayPurchaseHelper::getInstance()->queryInventory(consumables, subscriptions);
+}
+
+void GooglePlayShopMan::onFinishQueryInventory(const GooglePlayFinishQueryInventoryEvent& event) {
+  if (event.result != GooglePlayEvent::kSuccess || !event.inventory) return;
+
+  for (Product& product : _platformProducts) {
+    const auto detail = event.inventory->skuDetails.find(product.productId);
+    if (detail == event.inventory->skuDetails.end()) continue;
+    product.price = detail->second.price;
+    product.currency.clear();  // The store's price text names its own currency.
+  }
+  for (const auto& [sku, purchase] : event.inventory->purchases) {
+    if (isConsumable(purchase)) _pendingPurchases.try_emplace(sku, purchase);
+  }
+  consumePurchases();
+}
+
+void GooglePlayShopMan::doBuyProduct(const ShopProduct* product) {
+  const std::string& itemType = static_cast<const Product*>(product)->skuType;
+  GooglePlayPurchaseHelper::getInstance()->purchase(product->productId, itemType, /*developerPayload=*/"");
+}
+
+void GooglePlayShopMan::onFinishPurchase(const GooglePlayFinishPurchaseEvent& event) {
+  if (event.result != GooglePlayEvent::kSuccess || !event.purchase) {
+    if (_buyingProduct) onPostBuyProductFailed(_buyingProduct->productId);
+    return;
+  }
+  // The refusal of an older receipt may have ended the wait while the player was paying.
+  _stage = Stage::kPaying;
+  _pendingPurchases[event.purchase->sku] = *event.purchase;
+  consumePurchases();
+}
+
+void GooglePlayShopMan::consumePurchases() {
+  if (!_shopReqToServerCallback) return;
+
+  const auto pending = _pendingPurchases;
+  for (const auto& [sku, purchase] : pending) {
+    if (!isConsumable(purchase)) {
+      _pendingPurchases.erase(sku);
+    } else if (_receipts.keep(purchase)) {
+      GooglePlayPurchaseHelper::getInstance()->consume(purchase);
+      continue;
+    }
+    if (isBuying(sku)) onPostBuyProductFailed(sku);
+  }
+}
+
+void GooglePlayShopMan::onFinishConsume(const GooglePlayFinishConsumeEvent& event) {
+  if (!event.purchase) {
+    if (_stage == Stage::kPaying && _buyingProduct && _pendingPurchases.contains(_buyingProduct->productId)) {
+      onPostBuyProductFailed(_buyingProduct->productId);
+    }
+    return;
+  }
+  // A purchase can be handed to the store again before the first answer is in; only that first answer counts.
+  const GooglePlayPurchase& purchase = *event.purchase;
+  const bool wasPending = _pendingPurchases.erase(purchase.sku) > 0;
+  if (event.result == GooglePlayEvent::kSuccess) {
+    GooglePlayVerifyPurchaseReq request = proofOf(purchase);
+    submitPayment(request, ReceiptFile::orderOf(purchase));
+  } else if (wasPending) {
+    onPostBuyProductFailed(purchase.sku);
+  }
+}
+
+void GooglePlayShopMan::doCheckUnfinishedPurchases() {
+  const ReceiptFile::Purchases unsettled = _receipts.purchases();
+  for (const auto& [order, purchase] : unsettled) {
+    if (isDelivered(order)) {
+      forgetOnceSaved(order);
+    } else if (!_pendingPurchases.contains(purchase.sku)) {
+      GooglePlayVerifyPurchaseReq request = proofOf(purchase);
+      sendToServer(request);
+    }
+  }
+  consumePurchases();
+}
+
+void GooglePlayShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) {
+  std::string order = static_cast<const GooglePlayVerifyPurchaseRes*>(answer)->orderId;
+  if (order.empty()) order = _receipts.findOrderOfProduct(answer->productId).value_or("");
+
+  if (ok) {
+    deliverOnce(answer, order);
+  } else {
+    _receipts.forget(order);
+  }
+}
+
+void GooglePlayShopMan::deliverOnce(const ShopVerifyPurchaseRes* answer, const std::string& order) {
+  const bool isRepeat = order.empty() || isDelivered(order);
+  if (!isRepeat) onPostVerifyPurchaseSuccess(answer, order);
+  forgetOnceSaved(order);
+
+  // With no other receipt for the product, no other answer will come for a player who waits for this one.
+  if (isRepeat && isBuying(answer->productId) && !_receipts.findOrderOfProduct(answer->productId)) onServerAnswerLost();
+}
+
+void GooglePlayShopMan::forgetOnceSaved(const std::string& order) {
+  if (!_deliveryLedger || (isDelivered(order) && _deliveryLedger->save())) _receipts.forget(order);
+}
+
+}  // namespace tav
