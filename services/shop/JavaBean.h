@@ -53,7 +53,9 @@ struct jni::Type<tav::bean::Element<Record>> {
   static jvalue toJava(JNIEnv* env, const tav::bean::Element<Record>& element) {
     return Type<Record>::toJava(env, element.record);
   }
-  static tav::bean::Element<Record> fromJava(JNIEnv* env, jvalue java) { return {tav::bean::read<Record>(env, java.l)}; }
+  static tav::bean::Element<Record> fromJava(JNIEnv* env, jvalue java) {
+    return {tav::bean::read<Record>(env, java.l)};
+  }
 };
 
 template <class Record, const char* Signature>

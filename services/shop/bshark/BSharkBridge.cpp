@@ -13,16 +13,14 @@ void tav_android_bspay_init(const std::string& appId, const std::string& appKey)
   jni::callStatic<void>(kBSPay, "init", appId, appKey);
 }
 
-void tav_android_bspay_getPayInfo() {
-  jni::callStatic<void>(kBSPay, "getPayInfo");
-}
+void tav_android_bspay_getPayInfo() { jni::callStatic<void>(kBSPay, "getPayInfo"); }
 
-void tav_android_bspay_pay(const std::string& requestPrice) {
-  jni::callStatic<void>(kBSPay, "pay", requestPrice);
-}
+void tav_android_bspay_pay(const std::string& requestPrice) { jni::callStatic<void>(kBSPay, "pay", requestPrice); }
 
-extern "C" JNIEXPORT void JNICALL Java_tav_bspay_BSPay_onFinishPay(JNIEnv* env, jclass, jstring resultCode, jstring orderId, jstring message) {
-  tav::BSharkPurchaseHelper::getInstance()->onFinishPay(jni::toString(env, resultCode), jni::toString(env, orderId), jni::toString(env, message));
+extern "C" JNIEXPORT void JNICALL Java_tav_bspay_BSPay_onFinishPay(JNIEnv* env, jclass, jstring resultCode,
+                                                                   jstring orderId, jstring message) {
+  tav::BSharkPurchaseHelper::getInstance()->onFinishPay(jni::toString(env, resultCode), jni::toString(env, orderId),
+                                                        jni::toString(env, message));
 }
 
 extern "C" JNIEXPORT void JNICALL Java_tav_bspay_BSPay_onGetPayInfo(JNIEnv* env, jclass, jobject payInfo) {

@@ -14,15 +14,12 @@ void BSharkPurchaseHelper::init(const std::string& appId, const std::string& app
   tav_android_bspay_init(appId, appKey);
 }
 
-void BSharkPurchaseHelper::getPayInfo() {
-  tav_android_bspay_getPayInfo();
-}
+void BSharkPurchaseHelper::getPayInfo() { tav_android_bspay_getPayInfo(); }
 
-void BSharkPurchaseHelper::pay(const std::string& requestPrice) {
-  tav_android_bspay_pay(requestPrice);
-}
+void BSharkPurchaseHelper::pay(const std::string& requestPrice) { tav_android_bspay_pay(requestPrice); }
 
-void BSharkPurchaseHelper::onFinishPay(const std::string& resultCode, const std::string& orderId, const std::string& message) {
+void BSharkPurchaseHelper::onFinishPay(const std::string& resultCode, const std::string& orderId,
+                                       const std::string& message) {
   BSharkOnFinishPayEvent event(resultCode, orderId, message);
   dispatchEvent(&event);
 }

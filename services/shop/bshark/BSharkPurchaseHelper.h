@@ -43,7 +43,11 @@ struct BSPayInfo {
 struct BSharkOnFinishPayEvent : WEvent {
   static constexpr char kPaid[] = "00";
 
-  BSharkOnFinishPayEvent(std::string resultCode, std::string orderId, std::string message) : WEvent(kEventTypeBSharkOnFinishPay), resultCode(std::move(resultCode)), orderId(std::move(orderId)), message(std::move(message)) {}
+  BSharkOnFinishPayEvent(std::string resultCode, std::string orderId, std::string message)
+      : WEvent(kEventTypeBSharkOnFinishPay),
+        resultCode(std::move(resultCode)),
+        orderId(std::move(orderId)),
+        message(std::move(message)) {}
 
   std::string resultCode;
   std::string orderId;
@@ -52,7 +56,8 @@ struct BSharkOnFinishPayEvent : WEvent {
 
 /// The answer to `getPayInfo`.
 struct BSharkOnGetPayInfoEvent : WEvent {
-  explicit BSharkOnGetPayInfoEvent(BSPayInfo payInfo) : WEvent(kEventTypeBSharkOnGetPayInfo), payInfo(std::move(payInfo)) {}
+  explicit BSharkOnGetPayInfoEvent(BSPayInfo payInfo)
+      : WEvent(kEventTypeBSharkOnGetPayInfo), payInfo(std::move(payInfo)) {}
 
   BSPayInfo payInfo;
 };

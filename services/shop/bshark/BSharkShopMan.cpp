@@ -67,7 +67,8 @@ void BSharkShopMan::onFinishBuyProduct(const BSharkOnFinishPayEvent& event) {
 
 void BSharkShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) {
   if (ok) {
-    const auto& orderIds = _unconfirmed ? _unconfirmed->orderIds : static_cast<const BSharkVerifyPurchaseRes*>(answer)->orderIds;
+    const auto& orderIds =
+        _unconfirmed ? _unconfirmed->orderIds : static_cast<const BSharkVerifyPurchaseRes*>(answer)->orderIds;
     const std::string receipt = receiptOf(orderIds);
     _unconfirmed.reset();
     onPostVerifyPurchaseSuccess(answer, receipt);

@@ -14,7 +14,8 @@
 namespace tav {
 
 /// Sells through BShark. One product may take several SMS payments, which the server verifies together.
-class BSharkShopMan final : public PlatformShopMan<PurchasePlatform::kBShark, BSharkShopConfig, BSharkVerifyPurchaseRes> {
+class BSharkShopMan final
+    : public PlatformShopMan<PurchasePlatform::kBShark, BSharkShopConfig, BSharkVerifyPurchaseRes> {
  public:
   static BSharkShopMan* getInstance();
 

@@ -10,17 +10,13 @@ CMGCPurchaseHelper* CMGCPurchaseHelper::getInstance() {
   return instance.get();
 }
 
-void CMGCPurchaseHelper::init() {
-  tav_android_cmgc_billing_init();
-}
+void CMGCPurchaseHelper::init() { tav_android_cmgc_billing_init(); }
 
 void CMGCPurchaseHelper::doBilling(bool useSms, bool isRepeated, const std::string& billingIndex) {
   tav_android_cmgc_billing_doBilling(useSms, isRepeated, billingIndex);
 }
 
-bool CMGCPurchaseHelper::isMusicEnabled() {
-  return tav_android_cmgc_billing_isMusicEnabled();
-}
+bool CMGCPurchaseHelper::isMusicEnabled() { return tav_android_cmgc_billing_isMusicEnabled(); }
 
 void CMGCPurchaseHelper::onBillingResult(int result, const std::string& billingIndex) {
   CMGCBillingResultEvent event(result, billingIndex);

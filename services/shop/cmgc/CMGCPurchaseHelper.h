@@ -13,7 +13,8 @@ inline constexpr char kEventTypeCMGCBillingResult[] = "kEventTypeCMGCBillingResu
 struct CMGCBillingResultEvent : WEvent {
   static constexpr int kBilled = 0;
 
-  CMGCBillingResultEvent(int result, std::string billingIndex) : WEvent(kEventTypeCMGCBillingResult), result(result), billingIndex(std::move(billingIndex)) {}
+  CMGCBillingResultEvent(int result, std::string billingIndex)
+      : WEvent(kEventTypeCMGCBillingResult), result(result), billingIndex(std::move(billingIndex)) {}
 
   int result;
   std::string billingIndex;

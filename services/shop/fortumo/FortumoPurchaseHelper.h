@@ -15,7 +15,11 @@ inline constexpr char kEventTypeFortumoOnFinishPay[] = "kEventTypeFortumoOnFinis
 struct FortumoOnFinishPayEvent : WEvent {
   static constexpr int kPaid = 0;
 
-  FortumoOnFinishPayEvent(int status, FortumoPayment payment, std::string productName) : WEvent(kEventTypeFortumoOnFinishPay), status(status), payment(std::move(payment)), productName(std::move(productName)) {}
+  FortumoOnFinishPayEvent(int status, FortumoPayment payment, std::string productName)
+      : WEvent(kEventTypeFortumoOnFinishPay),
+        status(status),
+        payment(std::move(payment)),
+        productName(std::move(productName)) {}
 
   int status;
   FortumoPayment payment;
@@ -28,9 +32,12 @@ class FortumoPurchaseHelper : public WEventDispatcher {
   static FortumoPurchaseHelper* getInstance();
 
   void init(const std::string& serviceId, const std::string& inAppSecret, bool debugLogging);
-  void pay(int productType, const std::string& displayName, const std::string& productId, const std::string& price, const std::string& currency, float creditFactor, int iconId);
+  void pay(int productType, const std::string& displayName, const std::string& productId, const std::string& price,
+           const std::string& currency, float creditFactor, int iconId);
 
-  void onFinishPay(int status, const std::string& paymentCode, int64_t messageId, const std::string& productName, const std::string& price, const std::string& currency, const std::string& creditAmount, const std::string& creditName);
+  void onFinishPay(int status, const std::string& paymentCode, int64_t messageId, const std::string& productName,
+                   const std::string& price, const std::string& currency, const std::string& creditAmount,
+                   const std::string& creditName);
 };
 
 }  // namespace tav

@@ -30,7 +30,8 @@ void FortumoShopMan::onCatalogueInstalled(const FortumoShopConfig& catalogue) {
 void FortumoShopMan::doBuyProduct(const ShopProduct* product) {
   const std::string& displayName = static_cast<const Product*>(product)->displayNameOnReceipt;
   const float creditFactor = static_cast<float>(_discountPercent) / kNoDiscount;
-  FortumoPurchaseHelper::getInstance()->pay(/*productType=*/0, displayName, product->productId, product->price, product->currency, creditFactor, /*iconId=*/0);
+  FortumoPurchaseHelper::getInstance()->pay(/*productType=*/0, displayName, product->productId, product->price,
+                                            product->currency, creditFactor, /*iconId=*/0);
 }
 
 void FortumoShopMan::onFinishBuyProduct(const FortumoOnFinishPayEvent& event) {
@@ -44,7 +45,8 @@ void FortumoShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* 
   onPostVerifyPurchaseSuccess(answer, std::to_string(static_cast<const FortumoVerifyPurchaseRes*>(answer)->messageId));
 }
 
-int64_t FortumoShopMan::calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* answer, const ShopProduct* /*product*/, int /*percent*/) const {
+int64_t FortumoShopMan::calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* answer,
+                                                       const ShopProduct* /*product*/, int /*percent*/) const {
   const auto* payment = dynamic_cast<const FortumoVerifyPurchaseRes*>(answer);
   const int64_t coins = payment ? std::strtoll(payment->creditAmount.c_str(), nullptr, 10) : 0;
   return coins > 0 && coins <= kMaxCoins ? coins * kHundredthsPerCoin : 0;

@@ -7,13 +7,16 @@
 
 namespace tav {
 
-/// Sells through Fortumo, which applies the discount itself: the coins granted are the credits that the server confirms.
-class FortumoShopMan final : public PlatformShopMan<PurchasePlatform::kFortumo, FortumoShopConfig, FortumoVerifyPurchaseRes> {
+/// Sells through Fortumo, which applies the discount itself: the coins granted are the credits that the server
+/// confirms.
+class FortumoShopMan final
+    : public PlatformShopMan<PurchasePlatform::kFortumo, FortumoShopConfig, FortumoVerifyPurchaseRes> {
  public:
   static FortumoShopMan* getInstance();
 
   void init() override;
-  int64_t calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* answer, const ShopProduct* product, int percent) const override;
+  int64_t calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* answer, const ShopProduct* product,
+                                         int percent) const override;
 
  private:
   friend class engine::Immortal<FortumoShopMan>;

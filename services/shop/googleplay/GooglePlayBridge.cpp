@@ -1,6 +1,5 @@
 #include "services/shop/googleplay/GooglePlayBridge.h"
 
-
 #include "services/shop/JavaBean.h"
 #include "services/shop/googleplay/GooglePlayPurchaseHelper.h"
 
@@ -35,17 +34,21 @@ tav::GooglePlayInventory readInventory(JNIEnv* env, jobject object) {
 
 void tav_android_googleiab_init(bool debugLogging) { jni::callStatic<void>(kGoogleIAB, "init", debugLogging); }
 
-void tav_android_googleiab_queryInventory(const std::vector<std::string>& consumableIds, const std::vector<std::string>& subscriptionIds) {
+void tav_android_googleiab_queryInventory(const std::vector<std::string>& consumableIds,
+                                          const std::vector<std::string>& subscriptionIds) {
   using Ids = bean::List<std::string>;
   const bool withDetails = !consumableIds.empty() || !subscriptionIds.empty();
   jni::callStatic<void>(kGoogleIAB, "queryInventory", withDetails, Ids{consumableIds}, Ids{subscriptionIds});
 }
 
-void tav_android_googleiab_purchase(const std::string& productId, const std::string& itemType, const std::string& developerPayload) {
+void tav_android_googleiab_purchase(const std::string& productId, const std::string& itemType,
+                                    const std::string& developerPayload) {
   jni::callStatic<void>(kGoogleIAB, "launchPurchaseFlow", productId, itemType, developerPayload);
 }
 
-void tav_android_googleiab_consume(const GooglePlayPurchase& purchase) { jni::callStatic<void>(kGoogleIAB, "consume", purchase); }
+void tav_android_googleiab_consume(const GooglePlayPurchase& purchase) {
+  jni::callStatic<void>(kGoogleIAB, "consume", purchase);
+}
 
 extern "C" {
 
@@ -53,7 +56,8 @@ JNIEXPORT void JNICALL Java_tav_googleiab_GoogleIAB_finishInit(JNIEnv*, jclass, 
   GooglePlayPurchaseHelper::getInstance()->finishInit(result);
 }
 
-JNIEXPORT void JNICALL Java_tav_googleiab_GoogleIAB_finishQueryInventory(JNIEnv* env, jclass, jint result, jobject object) {
+JNIEXPORT void JNICALL Java_tav_googleiab_GoogleIAB_finishQueryInventory(JNIEnv* env, jclass, jint result,
+                                                                         jobject object) {
   const tav::GooglePlayInventory inventory = readInventory(env, object);
   GooglePlayPurchaseHelper::getInstance()->finishQueryInventory(result, object ? &inventory : nullptr);
 }

@@ -12,11 +12,13 @@ GooglePlayPurchaseHelper* GooglePlayPurchaseHelper::getInstance() {
 
 void GooglePlayPurchaseHelper::init(bool debugLogging) { tav_android_googleiab_init(debugLogging); }
 
-void GooglePlayPurchaseHelper::queryInventory(const std::vector<std::string>& consumableIds, const std::vector<std::string>& subscriptionIds) {
+void GooglePlayPurchaseHelper::queryInventory(const std::vector<std::string>& consumableIds,
+                                              const std::vector<std::string>& subscriptionIds) {
   tav_android_googleiab_queryInventory(consumableIds, subscriptionIds);
 }
 
-void GooglePlayPurchaseHelper::purchase(const std::string& productId, const std::string& itemType, const std::string& developerPayload) {
+void GooglePlayPurchaseHelper::purchase(const std::string& productId, const std::string& itemType,
+                                        const std::string& developerPayload) {
   tav_android_googleiab_purchase(productId, itemType, developerPayload);
 }
 

@@ -28,19 +28,22 @@ struct GooglePlayFinishInitEvent : GooglePlayEvent {
 };
 
 struct GooglePlayFinishQueryInventoryEvent : GooglePlayEvent {
-  GooglePlayFinishQueryInventoryEvent(int result, const GooglePlayInventory* inventory) : GooglePlayEvent(kEventTypeGooglePlayFinishQueryInventory, result), inventory(inventory) {}
+  GooglePlayFinishQueryInventoryEvent(int result, const GooglePlayInventory* inventory)
+      : GooglePlayEvent(kEventTypeGooglePlayFinishQueryInventory, result), inventory(inventory) {}
 
   const GooglePlayInventory* inventory;
 };
 
 struct GooglePlayFinishPurchaseEvent : GooglePlayEvent {
-  GooglePlayFinishPurchaseEvent(int result, const GooglePlayPurchase* purchase) : GooglePlayEvent(kEventTypeGooglePlayFinishPurchase, result), purchase(purchase) {}
+  GooglePlayFinishPurchaseEvent(int result, const GooglePlayPurchase* purchase)
+      : GooglePlayEvent(kEventTypeGooglePlayFinishPurchase, result), purchase(purchase) {}
 
   const GooglePlayPurchase* purchase;
 };
 
 struct GooglePlayFinishConsumeEvent : GooglePlayEvent {
-  GooglePlayFinishConsumeEvent(int result, const GooglePlayPurchase* purchase) : GooglePlayEvent(kEventTypeGooglePlayFinishConsume, result), purchase(purchase) {}
+  GooglePlayFinishConsumeEvent(int result, const GooglePlayPurchase* purchase)
+      : GooglePlayEvent(kEventTypeGooglePlayFinishConsume, result), purchase(purchase) {}
 
   const GooglePlayPurchase* purchase;
 };

@@ -11,10 +11,13 @@ namespace {
 constexpr char kReceiptFileName[] = "/receipts.data";
 
 bool isConsumable(const GooglePlayPurchase& purchase) {
-  return purchase.itemType == GooglePlayProduct::kConsumable && purchase.purchaseState == GooglePlayPurchase::kPurchased;
+  return purchase.itemType == GooglePlayProduct::kConsumable &&
+         purchase.purchaseState == GooglePlayPurchase::kPurchased;
 }
 
-bool isDelivered(const std::string& order) { return ShopMan::_deliveryLedger && ShopMan::_deliveryLedger->contains(order); }
+bool isDelivered(const std::string& order) {
+  return ShopMan::_deliveryLedger && ShopMan::_deliveryLedger->contains(order);
+}
 
 GooglePlayVerifyPurchaseReq proofOf(const GooglePlayPurchase& purchase) {
   GooglePlayVerifyPurchaseReq request;

@@ -13,7 +13,8 @@ namespace tav {
 
 /// Sells through Google Play. A purchase is written to disk, consumed at the store, verified by the server and
 /// delivered; its receipt is sent again at each handshake until the server has refused it or the delivery is saved.
-class GooglePlayShopMan final : public PlatformShopMan<PurchasePlatform::kGooglePlay, GooglePlayShopConfig, GooglePlayVerifyPurchaseRes> {
+class GooglePlayShopMan final
+    : public PlatformShopMan<PurchasePlatform::kGooglePlay, GooglePlayShopConfig, GooglePlayVerifyPurchaseRes> {
  public:
   static GooglePlayShopMan* getInstance();
 

@@ -48,14 +48,16 @@ std::optional<std::string> ReceiptFile::findOrderOfProduct(const std::string& pr
 
 bool ReceiptFile::load() {
   try {
-    return CommonUtils::loadObjectFromFile(_path, _contents, settings::kUserDefaultsKey, settings::kFileMapOffset, settings::kFileMapMask, kCompressed);
+    return CommonUtils::loadObjectFromFile(_path, _contents, settings::kUserDefaultsKey, settings::kFileMapOffset,
+                                           settings::kFileMapMask, kCompressed);
   } catch (const BinaryStreamException&) {
     return false;
   }
 }
 
 bool ReceiptFile::save() const {
-  const bool saved = CommonUtils::saveObjectToFile(_path, _contents, settings::kUserDefaultsKey, settings::kFileMapOffset, settings::kFileMapMask, kCompressed);
+  const bool saved = CommonUtils::saveObjectToFile(_path, _contents, settings::kUserDefaultsKey,
+                                                   settings::kFileMapOffset, settings::kFileMapMask, kCompressed);
   if (!saved) engine::log("error:ReceiptFile::save cannot write ", _path);
   return saved;
 }

@@ -18,7 +18,8 @@ const MOLPointsCardProduct* MOLPointsCardShopMan::tierOf(int64_t amount) const {
   return tier;
 }
 
-int64_t MOLPointsCardShopMan::calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* answer, const ShopProduct* /*product*/, int percent) const {
+int64_t MOLPointsCardShopMan::calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* answer,
+                                                             const ShopProduct* /*product*/, int percent) const {
   const auto* payment = dynamic_cast<const MOLVerifyPurchaseRes*>(answer);
   const Product* tier = payment && payment->amount > 0 ? tierOf(payment->amount) : nullptr;
   if (!tier) return 0;

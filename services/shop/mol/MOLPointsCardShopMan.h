@@ -8,11 +8,13 @@
 namespace tav {
 
 /// Sells for MOL points cards. The player may redeem any card, so the coins follow the amount paid.
-class MOLPointsCardShopMan final : public PlatformShopMan<PurchasePlatform::kMOLPointsCard, MOLPointsCardShopConfig, MOLVerifyPurchaseRes, MOLShopMan> {
+class MOLPointsCardShopMan final : public PlatformShopMan<PurchasePlatform::kMOLPointsCard, MOLPointsCardShopConfig,
+                                                          MOLVerifyPurchaseRes, MOLShopMan> {
  public:
   static MOLPointsCardShopMan* getInstance();
 
-  int64_t calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* answer, const ShopProduct* product, int percent) const override;
+  int64_t calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* answer, const ShopProduct* product,
+                                         int percent) const override;
 
  private:
   friend class engine::Immortal<MOLPointsCardShopMan>;

@@ -8,7 +8,9 @@
 namespace tav {
 
 /// Sells for the points in a MOL wallet.
-class MOLPointsWalletShopMan final : public PlatformShopMan<PurchasePlatform::kMOLPointsWallet, MOLPointsWalletShopConfig, MOLVerifyPurchaseRes, MOLShopMan> {
+class MOLPointsWalletShopMan final
+    : public PlatformShopMan<PurchasePlatform::kMOLPointsWallet, MOLPointsWalletShopConfig, MOLVerifyPurchaseRes,
+                             MOLShopMan> {
  public:
   static MOLPointsWalletShopMan* getInstance();
 

@@ -10,7 +10,8 @@ MOLPurchaseHelper* MOLPurchaseHelper::getInstance() {
   return instance.get();
 }
 
-void MOLPurchaseHelper::openWebView(int width, int height, const std::string& paymentUrl, const std::string& returnUrl, const std::string& paymentId) {
+void MOLPurchaseHelper::openWebView(int width, int height, const std::string& paymentUrl, const std::string& returnUrl,
+                                    const std::string& paymentId) {
   tav_android_molpay_openWebView(width, height, paymentUrl, returnUrl, paymentId);
 }
 

@@ -11,7 +11,8 @@ inline constexpr char kEventTypeMOLOnFinishPay[] = "kEventTypeMOLOnFinishPay";
 
 /// The payment page has closed.
 struct MOLOnFinishPayEvent : WEvent {
-  MOLOnFinishPayEvent(bool failed, std::string paymentId) : WEvent(kEventTypeMOLOnFinishPay), failed(failed), paymentId(std::move(paymentId)) {}
+  MOLOnFinishPayEvent(bool failed, std::string paymentId)
+      : WEvent(kEventTypeMOLOnFinishPay), failed(failed), paymentId(std::move(paymentId)) {}
 
   bool failed;
   std::string paymentId;
@@ -22,7 +23,8 @@ class MOLPurchaseHelper : public WEventDispatcher {
  public:
   static MOLPurchaseHelper* getInstance();
 
-  void openWebView(int width, int height, const std::string& paymentUrl, const std::string& returnUrl, const std::string& paymentId);
+  void openWebView(int width, int height, const std::string& paymentUrl, const std::string& returnUrl,
+                   const std::string& paymentId);
 
   void onFinishPay(bool failed, const std::string& paymentId);
 };

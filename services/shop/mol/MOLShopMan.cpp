@@ -18,7 +18,9 @@ bool isWebAddress(const std::string& address) {
 
 }  // namespace
 
-void MOLShopMan::init() { listen(MOLPurchaseHelper::getInstance(), kEventTypeMOLOnFinishPay, &MOLShopMan::onFinishBuyProduct); }
+void MOLShopMan::init() {
+  listen(MOLPurchaseHelper::getInstance(), kEventTypeMOLOnFinishPay, &MOLShopMan::onFinishBuyProduct);
+}
 
 void MOLShopMan::doBuyProduct(const ShopProduct* product) {
   MOLBeginPurchaseReq request;
@@ -43,7 +45,8 @@ void MOLShopMan::onPostBeginPurchase(bool ok, const ShopBeginPurchaseRes* answer
   _paymentId = page.paymentId;
   _stage = Stage::kPaying;
   const engine::Size view = engine::Director::getInstance()->view().frameSize;
-  MOLPurchaseHelper::getInstance()->openWebView(static_cast<int>(view.width), static_cast<int>(view.height), page.paymentUrl, page.returnUrl, page.paymentId);
+  MOLPurchaseHelper::getInstance()->openWebView(static_cast<int>(view.width), static_cast<int>(view.height),
+                                                page.paymentUrl, page.returnUrl, page.paymentId);
 }
 
 void MOLShopMan::onFinishBuyProduct(const MOLOnFinishPayEvent& event) {

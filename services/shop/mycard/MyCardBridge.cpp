@@ -21,7 +21,8 @@ void tav_android_mycard_changeCharacter(const std::string& characterId, const st
   jni::callStatic<void>(kMyCardPay, "changeCharacter", characterId, characterName);
 }
 
-void tav_android_mycard_pay(const std::string& description, const std::string& price, const std::string& cpTxId, const std::string& count) {
+void tav_android_mycard_pay(const std::string& description, const std::string& price, const std::string& cpTxId,
+                            const std::string& count) {
   jni::callStatic<void>(kMyCardPay, "pay", description, price, cpTxId, count);
 }
 

@@ -22,12 +22,11 @@ void MyCardPurchaseHelper::changeCharacter(const std::string& characterId, const
   tav_android_mycard_changeCharacter(characterId, characterName);
 }
 
-void MyCardPurchaseHelper::pay(const std::string& description, const std::string& price, const std::string& cpTxId, const std::string& count) {
+void MyCardPurchaseHelper::pay(const std::string& description, const std::string& price, const std::string& cpTxId,
+                               const std::string& count) {
   tav_android_mycard_pay(description, price, cpTxId, count);
 }
 
-void MyCardPurchaseHelper::onFinishPay() {
-  dispatchEvent(kEventTypeMyCardOnFinishPay);
-}
+void MyCardPurchaseHelper::onFinishPay() { dispatchEvent(kEventTypeMyCardOnFinishPay); }
 
 }  // namespace tav

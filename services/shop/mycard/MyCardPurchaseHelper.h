@@ -16,7 +16,8 @@ class MyCardPurchaseHelper : public WEventDispatcher {
   void init(const std::string& gameId, const std::string& companySecurityKey, bool isTestServer);
   void changeRealm(const std::string& realmId, const std::string& realmName);
   void changeCharacter(const std::string& characterId, const std::string& characterName);
-  void pay(const std::string& description, const std::string& price, const std::string& cpTxId, const std::string& count);
+  void pay(const std::string& description, const std::string& price, const std::string& cpTxId,
+           const std::string& count);
 
   void onFinishPay();
 };

@@ -23,7 +23,8 @@ void MyCardShopMan::init() {
 
 void MyCardShopMan::onCatalogueInstalled(const MyCardShopConfig& catalogue) {
   if (catalogue.gameId.empty() || catalogue.companySecurityKey.empty()) return;
-  MyCardPurchaseHelper::getInstance()->init(catalogue.gameId, catalogue.companySecurityKey, catalogue.isTestServer != 0);
+  MyCardPurchaseHelper::getInstance()->init(catalogue.gameId, catalogue.companySecurityKey,
+                                            catalogue.isTestServer != 0);
 }
 
 void MyCardShopMan::doBuyProduct(const ShopProduct* product) {

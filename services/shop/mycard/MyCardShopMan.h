@@ -9,7 +9,8 @@
 namespace tav {
 
 /// Sells through MyCard. The app names each payment itself, and only the server can tell whether it was paid.
-class MyCardShopMan final : public PlatformShopMan<PurchasePlatform::kMyCard, MyCardShopConfig, MyCardVerifyPurchaseRes> {
+class MyCardShopMan final
+    : public PlatformShopMan<PurchasePlatform::kMyCard, MyCardShopConfig, MyCardVerifyPurchaseRes> {
  public:
   static MyCardShopMan* getInstance();
 

@@ -17,9 +17,7 @@ struct GooglePlayProduct : JsonRecord<GooglePlayProduct, ShopProduct> {
 
   std::string skuType;
 
-  static void fields(auto& self, auto&& visit) {
-    visit("skuType", self.skuType);
-  }
+  static void fields(auto& self, auto&& visit) { visit("skuType", self.skuType); }
 };
 
 /// A product paid from a MOL points wallet.
@@ -49,18 +47,14 @@ struct MOLPointsCardProduct : JsonRecord<MOLPointsCardProduct, ShopProduct> {
 struct MyCardProduct : JsonRecord<MyCardProduct, ShopProduct> {
   std::string productDesc;
 
-  static void fields(auto& self, auto&& visit) {
-    visit("productDesc", self.productDesc);
-  }
+  static void fields(auto& self, auto&& visit) { visit("productDesc", self.productDesc); }
 };
 
 /// A product paid through Fortumo.
 struct FortumoProduct : JsonRecord<FortumoProduct, ShopProduct> {
   std::string displayNameOnReceipt;
 
-  static void fields(auto& self, auto&& visit) {
-    visit("displayNameOnReceipt", self.displayNameOnReceipt);
-  }
+  static void fields(auto& self, auto&& visit) { visit("displayNameOnReceipt", self.displayNameOnReceipt); }
 };
 
 /// A product paid with `requestTimes` text messages of `requestPrice` each.

@@ -13,9 +13,7 @@ namespace tav {
 struct ShopBeginPurchaseRes : JsonRecord<ShopBeginPurchaseRes> {
   int purchasePlatform = 0;
 
-  static void fields(auto& self, auto&& visit) {
-    visit("purchasePlatform", self.purchasePlatform);
-  }
+  static void fields(auto& self, auto&& visit) { visit("purchasePlatform", self.purchasePlatform); }
 };
 
 /// The server's answer to a verify request.
@@ -46,18 +44,14 @@ struct MOLBeginPurchaseRes : JsonRecord<MOLBeginPurchaseRes, ShopBeginPurchaseRe
 struct AppStoreVerifyPurchaseRes : JsonRecord<AppStoreVerifyPurchaseRes, ShopVerifyPurchaseRes> {
   std::string transactionId;
 
-  static void fields(auto& self, auto&& visit) {
-    visit("transactionId", self.transactionId);
-  }
+  static void fields(auto& self, auto&& visit) { visit("transactionId", self.transactionId); }
 };
 
 /// The verdict on a Google Play payment.
 struct GooglePlayVerifyPurchaseRes : JsonRecord<GooglePlayVerifyPurchaseRes, ShopVerifyPurchaseRes> {
   std::string orderId;
 
-  static void fields(auto& self, auto&& visit) {
-    visit("orderId", self.orderId);
-  }
+  static void fields(auto& self, auto&& visit) { visit("orderId", self.orderId); }
 };
 
 /// The verdict on a MOL payment.
@@ -84,9 +78,7 @@ struct FortumoVerifyPurchaseRes : JsonRecord<FortumoVerifyPurchaseRes, ShopVerif
 struct BSharkVerifyPurchaseRes : JsonRecord<BSharkVerifyPurchaseRes, ShopVerifyPurchaseRes> {
   std::vector<std::string> orderIds;
 
-  static void fields(auto& self, auto&& visit) {
-    visit("orderIds", self.orderIds);
-  }
+  static void fields(auto& self, auto&& visit) { visit("orderIds", self.orderIds); }
 };
 
 /// The verdict on a carrier billing.

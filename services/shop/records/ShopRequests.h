@@ -29,9 +29,7 @@ struct ShopVerifyPurchaseReq : ShopServerReq {};
 struct MOLBeginPurchaseReq : JsonRecord<MOLBeginPurchaseReq, ShopBeginPurchaseReq> {
   int purchasePlatform = 0;
 
-  static void fields(auto& self, auto&& visit) {
-    visit("purchasePlatform", self.purchasePlatform);
-  }
+  static void fields(auto& self, auto&& visit) { visit("purchasePlatform", self.purchasePlatform); }
 };
 
 /// The proof of an App Store payment.
@@ -76,9 +74,7 @@ struct MOLVerifyPurchaseReq : JsonRecord<MOLVerifyPurchaseReq, ShopVerifyPurchas
 struct MyCardVerifyPurchaseReq : JsonRecord<MyCardVerifyPurchaseReq, ShopVerifyPurchaseReq> {
   std::string cpTxId;
 
-  static void fields(auto& self, auto&& visit) {
-    visit("cpTxId", self.cpTxId);
-  }
+  static void fields(auto& self, auto&& visit) { visit("cpTxId", self.cpTxId); }
 };
 
 /// The proof of a Fortumo payment.
@@ -90,9 +86,7 @@ struct FortumoVerifyPurchaseReq : JsonRecord<FortumoVerifyPurchaseReq, ShopVerif
 struct BSharkVerifyPurchaseReq : JsonRecord<BSharkVerifyPurchaseReq, ShopVerifyPurchaseReq> {
   std::vector<std::string> orderIds;
 
-  static void fields(auto& self, auto&& visit) {
-    visit("orderIds", self.orderIds);
-  }
+  static void fields(auto& self, auto&& visit) { visit("orderIds", self.orderIds); }
 };
 
 /// Reports a carrier billing, which yields no proof.

@@ -12,9 +12,7 @@ public final class BSPay {
 
   private BSPay() {}
 
-  public static void init(String appId, String appKey) {
-    SERVICE.record("init", appId, appKey);
-  }
+  public static void init(String appId, String appKey) { SERVICE.record("init", appId, appKey); }
 
   public static void getPayInfo() {
     boolean available = SERVICE.record("getPayInfo");

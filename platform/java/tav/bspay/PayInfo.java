@@ -4,15 +4,9 @@ import java.util.ArrayList;
 
 /** The ways of paying on this device. */
 record PayInfo(String errorCode, String orderId, ArrayList<PsmsInfo> psmsInfoList) {
-  public String getErrorCode() {
-    return errorCode;
-  }
+  public String getErrorCode() { return errorCode; }
 
-  public String getOrderId() {
-    return orderId;
-  }
+  public String getOrderId() { return orderId; }
 
-  public ArrayList<PsmsInfo> getPsmsInfoList() {
-    return psmsInfoList;
-  }
+  public ArrayList<PsmsInfo> getPsmsInfoList() { return psmsInfoList; }
 }

@@ -11,9 +11,7 @@ public final class CMGCBilling {
 
   private CMGCBilling() {}
 
-  public static void init() {
-    SERVICE.record("init");
-  }
+  public static void init() { SERVICE.record("init"); }
 
   public static void doBilling(boolean useSms, boolean isRepeated, String billingIndex) {
     boolean available = SERVICE.record("doBilling", useSms, isRepeated, billingIndex);
@@ -21,9 +19,7 @@ public final class CMGCBilling {
         paid -> onBillingResult(paid ? BILLED : FAILED, billingIndex));
   }
 
-  public static boolean isMusicEnabled() {
-    return SERVICE.record("isMusicEnabled");
-  }
+  public static boolean isMusicEnabled() { return SERVICE.record("isMusicEnabled"); }
 
   private static native void onBillingResult(int result, String billingIndex);
 }

@@ -49,7 +49,5 @@ final class OwnedOrders {
     return files == null ? new File[0] : files;
   }
 
-  private static File folder() {
-    return Host.directory("sandbox-store");
-  }
+  private static File folder() { return Host.directory("sandbox-store"); }
 }

@@ -29,7 +29,5 @@ public final class Sandbox {
   }
 
   /** Unique across runs, and plainly not that of a real payment. */
-  public static String newOrderId(StandIn service) {
-    return service.reply("orderId", "SANDBOX-" + UUID.randomUUID());
-  }
+  public static String newOrderId(StandIn service) { return service.reply("orderId", "SANDBOX-" + UUID.randomUUID()); }
 }
