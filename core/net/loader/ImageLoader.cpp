@@ -71,7 +71,8 @@ void ImageLoader::onEventLoadComplete(WEvent* event) {
     return;
   }
   if (_saveToLocal) codec.save(*image, localPath(), true);
-  onLoadTexture(engine::TextureCache::getInstance()->add(localPath(), engine::make<engine::Texture>(std::move(*image))));
+  onLoadTexture(
+      engine::TextureCache::getInstance()->add(localPath(), engine::make<engine::Texture>(std::move(*image))));
 }
 
 void ImageLoader::onEventLoadFail(WEvent* /*event*/) {
@@ -83,7 +84,8 @@ void ImageLoader::onLoadTexture(const engine::Ref<engine::Texture>& texture) {
   _placeholder->removeFromParent();
   if (_failureNode) _failureNode->removeFromParent();
 
-  engine::Sprite* sprite = addChild(engine::make<engine::Sprite>(engine::make<engine::SpriteFrame>(texture)));
+  const auto frame = engine::make<engine::SpriteFrame>(localPath(), texture);
+  engine::Sprite* sprite = addChild(engine::make<engine::Sprite>(frame));
   if (_size.width != 0 || _size.height != 0) {
     sprite->setScale({_size.width / sprite->contentSize().width, _size.height / sprite->contentSize().height});
   }

@@ -1,0 +1,195 @@
+#include "core/res/ResUpdateMan.h"
+
+#include <sstream>
+
+#include "core/net/HttpMan.h"
+#include "core/res/CacheDirectories.h"
+#include "core/util/CommonUtils.h"
+#include "core/util/Random.h"
+
+namespace tav {
+namespace {
+
+constexpr int kMaxFilesInFlight = 4;
+constexpr int kMaxTries = 3;
+
+bool saveEncoded(const std::string& path, std::string text) {
+  return FileMap::encode(text) && CommonUtils::writeFile(path, text);
+}
+
+}  // namespace
+
+ResUpdateMan::ResUpdateMan() : _cacheRoot(cacheDirectories().front()), _updateListPath(_cacheRoot + "/update.db") {}
+
+ResUpdateMan* ResUpdateMan::getInstance() {
+  static engine::Immortal<ResUpdateMan> instance;
+  return instance.get();
+}
+
+void ResUpdateMan::addSearchPath(std::vector<std::string>& paths) const {
+  for (const std::string& directory : cacheDirectories()) paths.push_back(directory);
+}
+
+void ResUpdateMan::addResServer(const std::string& baseUrl) {
+  _servers.push_back(baseUrl.ends_with('/') ? baseUrl : baseUrl + "/");
+}
+
+bool ResUpdateMan::checkUpdate(const std::string& metaDir, const std::string& metaDigest) {
+  if (!hasResServer()) return false;
+  if (_check && _check->updating) saveUpdatedFileList();
+  _check = std::make_shared<Check>(Check{.metaDir = metaDir, .metaDigest = metaDigest});
+  if (!raise(ResUpdateCheckStartEvent())) return true;
+
+  if (!FileMap::isEnabled() || metaDigest == getResVersion()) {
+    finish(ResUpdateCompleteEvent(false));
+  } else if (!isSafeMapPlace(metaDir, metaDigest)) {
+    finish(ResUpdateFailedEvent());
+  } else {
+    load(_check->metaListPath(), false,
+         {.start = [] {},
+          .complete = [this](const std::string& content) { onMetaFileLoaded(content); },
+          .failure = [this] { finish(ResUpdateFailedEvent()); }});
+  }
+  return true;
+}
+
+void ResUpdateMan::load(const std::string& relativePath, bool save, const LoadCallbacks& callbacks) {
+  const auto loader = _loaders.emplace(_loaders.end(), save, save ? getResCachePath(relativePath) : "");
+  const auto isWanted = [this, check = _check] { return check == _check; };
+  const auto request = [loader, url = getResServerUrl(relativePath)] {
+    loader->get(url, "", URLLoader::kDownloadTimeoutSeconds, HttpMan::kDownloadPriority);
+  };
+  const auto giveUp = [=, this](WEvent*) {
+    if (isWanted()) callbacks.failure();
+    _loaders.erase(loader);
+  };
+
+  loader->addEventListener(kEventTypeLoadStart, this, [=](WEvent*) {
+    if (isWanted()) callbacks.start();
+  });
+  loader->addEventListener(kEventTypeLoadComplete, this, [=, this](WEvent*) {
+    if (isWanted()) callbacks.complete(loader->getContent());
+    _loaders.erase(loader);
+  });
+  loader->addEventListener(kEventTypeLoadFailed, this, [=](WEvent* event) {
+    if (++loader->tries < kMaxTries && isWanted()) {
+      request();
+    } else {
+      giveUp(event);
+    }
+  });
+  loader->addEventListener(kEventTypeResSaveFailed, this, giveUp);
+  request();
+}
+
+void ResUpdateMan::onMetaFileLoaded(const std::string& content) {
+  _check->metaContent = content;
+  if (!checkUpdateList()) {
+    finish(ResUpdateFailedEvent());
+  } else if (_check->plan.toDownload.empty()) {
+    onFinishUpdate(true);
+  } else {
+    onStartUpdate();
+  }
+}
+
+bool ResUpdateMan::checkUpdateList() {
+  FileMap::Files newer;
+  if (!FileMap::parseMetaFile(_check->metaContent, newer)) return false;
+  _check->updated = loadUpdatedFileList();
+  std::optional<ResUpdatePlan> plan = ResUpdatePlan::make(FileMap::getFileMap(), newer, _check->updated);
+  if (!plan) return false;
+  _check->plan = std::move(*plan);
+  _toDownloadFileNum = static_cast<int32_t>(_check->plan.toDownload.size());
+  return true;
+}
+
+void ResUpdateMan::onStartUpdate() {
+  _check->updating = true;
+  if (raise(ResUpdateStartEvent())) updateFiles();
+}
+
+void ResUpdateMan::updateFiles() {
+  FileMap::Files& waiting = _check->plan.toDownload;
+  while (!waiting.empty() && _check->inFlight < kMaxFilesInFlight) {
+    const auto file = waiting.extract(waiting.begin());
+    const std::string& path = file.key();
+    const FileMap::FileInfo& info = file.mapped();
+    ++_check->inFlight;
+    load(info.getMapPath(), true,
+         {.start = [this, path] { raise(ResUpdateFileStartEvent(path)); },
+          .complete = [this, path, info](const std::string&) { onLoadFileComplete(path, info); },
+          .failure = [this, path] { onLoadFileFailed(path); }});
+  }
+  if (_check->inFlight == 0) onFinishUpdate(true);
+}
+
+void ResUpdateMan::onLoadFileComplete(const std::string& path, const FileMap::FileInfo& info) {
+  ++_downloadedFileNum;
+  _check->downloadedSize += info.size;
+  --_check->inFlight;
+  _check->updated.insert(info.getMapPath());
+  if (raise(ResUpdateFileCompleteEvent(path))) updateFiles();
+}
+
+void ResUpdateMan::onLoadFileFailed(const std::string& path) {
+  if (raise(ResUpdateFileFailedEvent(path))) onFinishUpdate(false);
+}
+
+void ResUpdateMan::onFinishUpdate(bool success) {
+  _check->updating = false;
+  if (success && installMetaList()) {
+    cleanLocalCacheFiles();
+    finish(ResUpdateCompleteEvent(_check->plan.bringsNewFiles));
+  } else {
+    saveUpdatedFileList();
+    finish(ResUpdateFailedEvent());
+  }
+}
+
+bool ResUpdateMan::installMetaList() const {
+  // The digest file goes last: writing it is what switches from the old list to the new.
+  return CommonUtils::writeFile(getResCachePath(_check->metaListPath()), _check->metaContent) &&
+         saveEncoded(getResCachePath(kFileMapMetaMD5FileRelPath), _check->metaDir + " " + _check->metaDigest + "\n") &&
+         FileMap::init();
+}
+
+void ResUpdateMan::cleanLocalCacheFiles() const {
+  CommonUtils::rmFile(_updateListPath);
+  for (const std::string& mapPath : _check->plan.obsolete) CommonUtils::rmFile(getResCachePath(mapPath));
+}
+
+bool ResUpdateMan::raise(WEvent&& event) {
+  const std::shared_ptr<Check> check = _check;
+  dispatchEvent(&event);
+  return check == _check;
+}
+
+void ResUpdateMan::finish(WEvent&& event) {
+  if (raise(std::move(event))) _check.reset();
+}
+
+std::set<std::string> ResUpdateMan::loadUpdatedFileList() const {
+  std::string text;
+  if (!CommonUtils::readFile(_updateListPath, text) || !FileMap::decode(text)) return {};
+  std::set<std::string> mapPaths;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line) && !line.empty();) mapPaths.insert(line);
+  return mapPaths;
+}
+
+void ResUpdateMan::saveUpdatedFileList() const {
+  std::string text;
+  for (const std::string& mapPath : _check->updated) text += mapPath + "\n";
+  saveEncoded(_updateListPath, text);
+}
+
+std::string ResUpdateMan::getResServerUrl(const std::string& relativePath) const {
+  return _servers[_servers.size() == 1 ? 0 : Random::i64RandomUniform(_servers.size() - 1)] + relativePath;
+}
+
+std::string ResUpdateMan::getResCachePath(const std::string& relativePath) const {
+  return _cacheRoot + "/" + FileMap::getMapDirPrefix() + relativePath;
+}
+
+}  // namespace tav
