@@ -69,6 +69,11 @@ class ClientUtils : public ResourceReads {
   /// The size of a label whose lines wrap at `width`.
   static engine::Size calcContentSize(const std::string& text, const std::string& font, float fontSize, float width,
                                       engine::HAlign hAlign, engine::VAlign vAlign);
+  /// A text wrapped at `width` on a stretched picture that reaches `padding` beyond it. The node has the text's size.
+  static engine::Ref<engine::Node> createScale9Text(const std::string& text, const std::string& font, float fontSize,
+                                                    engine::Color color, engine::HAlign hAlign, engine::VAlign vAlign,
+                                                    const std::string& image, float insetLeft, float insetTop,
+                                                    float insetRight, float insetBottom, float padding, float width);
 
   static void setCascadeColorEnabledRecursively(engine::Node* node, bool enabled);
   static void setCascadeOpacityEnabledRecursively(engine::Node* node, bool enabled);

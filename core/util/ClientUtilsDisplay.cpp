@@ -3,6 +3,7 @@
 #include "core/util/ClientUtils.h"
 #include "core/util/Random.h"
 #include "platform/engine/scene/Label.h"
+#include "platform/engine/widget/NineSliceSprite.h"
 
 namespace tav {
 namespace {
@@ -41,6 +42,26 @@ engine::Size ClientUtils::calcContentSize(const std::string& text, const std::st
                                           engine::HAlign hAlign, engine::VAlign vAlign) {
   return engine::make<engine::Label>(engine::TextBlock{text, font, fontSize, {width, 0}, hAlign, vAlign})
       ->contentSize();
+}
+
+engine::Ref<engine::Node> ClientUtils::createScale9Text(const std::string& text, const std::string& font,
+                                                        float fontSize, engine::Color color, engine::HAlign hAlign,
+                                                        engine::VAlign vAlign, const std::string& image,
+                                                        float insetLeft, float insetTop, float insetRight,
+                                                        float insetBottom, float padding, float width) {
+  const auto label = engine::make<engine::Label>(engine::TextBlock{text, font, fontSize, {width, 0}, hAlign, vAlign});
+  label->setColor(color);
+  const engine::Size size = label->contentSize();
+
+  const auto background = engine::make<engine::NineSliceSprite>(image);
+  background->setInsets({insetLeft, insetTop, insetRight, insetBottom});
+  background->setContentSize({size.width + 2 * padding, size.height + 2 * padding});
+
+  auto node = engine::make<engine::Node>();
+  node->setContentSize(size);
+  node->addChild(background)->setPosition(size.center());
+  node->addChild(label)->setPosition(size.center());
+  return node;
 }
 
 void ClientUtils::setCascadeColorEnabledRecursively(engine::Node* node, bool enabled) {

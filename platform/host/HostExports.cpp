@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "platform/engine/app/Director.h"
+#include "platform/engine/backend/Backend.h"
 #include "platform/host/SystemDialog.h"
 #include "platform/jni/Call.h"
 #include "platform/ndk/AppContext.h"
@@ -18,6 +19,7 @@ JNIEXPORT void Java_tav_host_Host_setContext(JNIEnv* env, jclass, jstring packag
   context.dataDirectory = jni::toString(env, dataDirectory);
   context.gateAddress = jni::toString(env, gateAddress);
   context.assets = ndk::AssetManager::open(context.packagePath);
+  engine::backend().settingsFile = context.dataDirectory + "/settings";
 }
 
 JNIEXPORT void Java_tav_host_Host_log(JNIEnv* env, jclass, jstring tag, jstring message) {

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
+#include <csignal>
 #include <mutex>
-#include <thread>
 
-#include "core/event/WEventDispatchQueue.h"
 #include "core/thread/Thread.h"
 #include "platform/engine/base/Immortal.h"
 #include "platform/jni/Call.h"
 #include "platform/launcher/JavaMachine.h"
+#include "tests/support/Pump.h"
+#include "tests/support/TempFolder.h"
 
 namespace test {
 namespace {
@@ -39,13 +39,17 @@ MachineOutput& machineOutput() {
 }
 
 bool startMachine(const JavaPart::Options& options) {
+  // The checked JVM would complain that the library ignores SIGPIPE, so it is told to tolerate other handlers. It then
+  // leaves a sanitizer's in place too, although it faults on purpose and has to catch that itself.
+  std::signal(SIGSEGV, SIG_DFL);
+
   const std::filesystem::path home = launcher::installDirectory();
   auto started = launcher::startJava({
       .dataDirectory = dataDirectory(),
       .packagePath = options.package.empty() ? home / "assets.zip" : options.package,
       .gateAddress = options.gateAddress,
       .extraJars = {home / "slots-tests.jar"},
-      .extraFlags = {"-Xcheck:jni"},
+      .extraFlags = {"-Xcheck:jni", "-XX:+AllowUserSignalHandlers"},
       .print = collectOutput,
   });
   return started.get();
@@ -54,13 +58,9 @@ bool startMachine(const JavaPart::Options& options) {
 }  // namespace
 
 const std::filesystem::path& dataDirectory() {
-  struct Folder {
-    std::filesystem::path path;
-    ~Folder() { std::filesystem::remove_all(path); }
-  };
-  static std::string pattern = std::filesystem::temp_directory_path() / "slots-XXXXXX";
-  static const Folder folder{mkdtemp(pattern.data())};
-  return folder.path;
+  static const TempFolder folder;
+  static const std::filesystem::path path = folder.path();
+  return path;
 }
 
 JavaPart::JavaPart(const Options& options) {
@@ -97,10 +97,7 @@ void JavaPart::setReply(std::string_view name, std::string_view reply) {
 bool JavaPart::isIdle() const { return jni::callStatic<bool>("tav/host/JavaThread", "isIdle"); }
 
 void JavaPart::settle() {
-  while (!isIdle()) {
-    tav::WEventDispatchQueue::getInstance()->update(0);
-    std::this_thread::yield();
-  }
+  pumpUntil([this] { return isIdle(); });
 }
 
 }  // namespace test

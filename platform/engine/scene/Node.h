@@ -84,6 +84,7 @@ class Node : public RefCounted {
   void setOpacity(uint8_t opacity) { _opacity = opacity; }
   /// Makes the children fade with the node, which they otherwise do not.
   void setCascadesOpacity(bool cascades) { _cascadesOpacity = cascades; }
+  bool cascadesOpacity() const { return _cascadesOpacity; }
   /// Makes the node's colour tint its children too.
   void setCascadesColor(bool cascades) { _cascadesColor = cascades; }
 
