@@ -47,7 +47,7 @@ Path::Path(std::string_view commands) {
     } else {
       in.unget();
     }
-    if (_steps.empty() && command != 'M') throw malformed();
+    if (_steps.empty() && command != 'M' && command != 'O') throw malformed();
     if (command == 'M') {
       moveTo(point());
       command = 'L';
@@ -63,6 +63,9 @@ Path::Path(std::string_view commands) {
     } else if (command == 'C') {
       const Point points[] = {point(), point(), point()};
       curveTo(points[0], points[1], points[2]);
+    } else if (command == 'O') {
+      const Point center = point();
+      add(circle(center, number()));
     } else if (command == 'Z') {
       close();
       command = 0;

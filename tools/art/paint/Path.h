@@ -20,7 +20,8 @@ class Path {
   };
 
   Path() = default;
-  /// Reads the absolute SVG commands M, L, H, V, Q, C and Z, as in "M0 0 L10 0 Q10 8 0 8 Z".
+  /// Reads the absolute SVG commands M, L, H, V, Q, C and Z, as in "M0 0 L10 0 Q10 8 0 8 Z", and "O x y radius"
+  /// for a circle.
   explicit Path(std::string_view commands);
 
   Path& moveTo(Point to);

@@ -1,5 +1,6 @@
 #include "tools/art/paint/Sticker.h"
 
+#include "tools/art/paint/Figures.h"
 #include "tools/art/paint/Fonts.h"
 
 namespace art {
@@ -40,6 +41,12 @@ void cutout(Canvas& canvas, Rect box, const StickerStyle& style, const std::func
 }
 
 void sticker(Canvas& canvas, const std::string& emoji, Rect box, const StickerStyle& style) {
+  if (isFigure(emoji)) {
+    cutout(canvas, box.fit(figureSize(emoji)), style, [&](Canvas& layer) {
+      paintFigure(layer, emoji, {0, 0, 100, 100});
+    });
+    return;
+  }
   constexpr double kNoticeablySoft = 1.25;
   const Bitmap& original = emojiBitmap(emoji);
   const Rect fitted = box.fit(sizeOf(original));
@@ -49,7 +56,7 @@ void sticker(Canvas& canvas, const std::string& emoji, Rect box, const StickerSt
 }
 
 void standing(Canvas& canvas, const std::string& emoji, Point foot, double height, const StickerStyle& style) {
-  const Size size = sizeOf(emojiBitmap(emoji));
+  const Size size = isFigure(emoji) ? figureSize(emoji) : sizeOf(emojiBitmap(emoji));
   const double width = height * size.w / size.h;
   const Rect ground = Rect::around({foot.x, foot.y - height * 0.03}, width * 1.1, width * 0.24);
   canvas.fill(ellipse(ground), radial({style.shadow, style.shadow.alpha(style.shadow.a * 0.7), style.shadow.alpha(0)}));

@@ -21,6 +21,7 @@ struct StickerStyle {
 };
 
 /// Paints an emoji as large as `box` holds it, centred. It is sharpest up to 64 points and still good at 130.
+/// The name of a figure (Figures.h) may stand in place of the emoji.
 void sticker(Canvas& canvas, const std::string& emoji, Rect box, const StickerStyle& style = {});
 
 /// Paints an emoji of the given height standing on `foot`, with a shadow on the ground.

@@ -36,10 +36,16 @@ Table Table::operator[](int index) const {
   return {{_value, &(*_value)[index]}, _place + ":" + std::to_string(index)};
 }
 
-std::vector<Table> Table::rows() const {
+int Table::size() const {
   require(_value->isArray(), "is not an array");
+  return static_cast<int>(_value->size());
+}
+
+bool Table::isNumber() const { return _value->isNumeric(); }
+
+std::vector<Table> Table::rows() const {
   std::vector<Table> rows;
-  for (int index = 0; index < static_cast<int>(_value->size()); ++index) rows.push_back((*this)[index]);
+  for (int index = 0; index < size(); ++index) rows.push_back((*this)[index]);
   return rows;
 }
 
@@ -49,7 +55,7 @@ std::string Table::text() const {
 }
 
 double Table::number() const {
-  require(_value->isNumeric(), "is not a number");
+  require(isNumber(), "is not a number");
   return _value->asDouble();
 }
 

@@ -15,7 +15,7 @@ namespace art {
 /// A value in one of the JSON tables of assets/art. Asking for what is not there throws, naming the place.
 class Table {
  public:
-  /// `path` is below assets/art, in the folder of the group that reads it.
+  /// `path` is below assets/art, in the folder of the group that reads it or in "paint".
   static Table load(const std::string& path);
 
   bool has(const std::string& key) const;
@@ -23,7 +23,9 @@ class Table {
   Table operator[](int index) const;
   /// The elements of an array.
   std::vector<Table> rows() const;
+  int size() const;
 
+  bool isNumber() const;
   std::string text() const;
   double number() const;
   /// From "#rrggbb".
