@@ -40,9 +40,7 @@ JNIEXPORT jlongArray Java_tav_host_Host_assetRange(JNIEnv* env, jclass, jstring 
   return static_cast<jlongArray>(jni::Type<std::vector<int64_t>>::toJava(env, {range->start, range->size}).l);
 }
 
-JNIEXPORT void Java_tav_host_Host_finish(JNIEnv*, jclass) {
-  engine::Director::getInstance()->post([] { engine::Director::getInstance()->end(); });
-}
+JNIEXPORT void Java_tav_host_Host_finish(JNIEnv*, jclass) { engine::Director::getInstance()->end(); }
 
 JNIEXPORT void Java_tav_host_Dialog_show(JNIEnv* env, jclass, jint id, jstring title, jstring message,
                                          jobjectArray buttons) {

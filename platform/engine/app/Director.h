@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -31,13 +32,13 @@ class Director {
   void setOverlay(Ref<Scene> overlay);
   Scene* overlay() const { return _overlay.get(); }
 
-  /// Runs `task` at the start of the next frame. The one operation here that any thread may call.
+  /// Runs `task` at the start of the next frame. Any thread may call this.
   void post(std::function<void()> task);
 
-  /// Asks the host to end the game after this frame.
+  /// Asks the host to end the game after this frame, also while the animation is stopped. Any thread may call this.
   void end(int exitCode = 0) { _exitCode = exitCode; }
-  bool hasEnded() const { return _exitCode.has_value(); }
-  std::optional<int> exitCode() const { return _exitCode; }
+  bool hasEnded() const { return _exitCode != kRunning; }
+  std::optional<int> exitCode() const { return hasEnded() ? std::optional(_exitCode.load()) : std::nullopt; }
 
   void update(float seconds);
   void draw(Graphics& graphics);
@@ -66,6 +67,9 @@ class Director {
   friend class Immortal<Director>;
   Director() = default;
 
+  /// No process can exit with this.
+  static constexpr int kRunning = -1;
+
   void switchScene();
   void runPostedTasks();
 
@@ -80,7 +84,7 @@ class Director {
   float _contentScale = 1;
   float _frameInterval = 1.0F / 60;
   bool _animating = true;
-  std::optional<int> _exitCode;
+  std::atomic<int> _exitCode = kRunning;
 };
 
 /// The design area's size.

@@ -29,6 +29,7 @@ class QuitDialogTest : public testing::Test, public engine::Application {
   void applicationDidEnterBackground() override {
     EXPECT_TRUE(Thread::isInMainThread());
     EXPECT_FALSE(director().hasEnded());
+    director().stopAnimation();
     ++saves;
   }
 
@@ -42,7 +43,6 @@ TEST_F(QuitDialogTest, ConfirmingSavesOnTheMainThreadAndThenEnds) {
   rig.screenshot("quit-dialog");
 
   rig.tapText("Yes");
-  rig.step();
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(director().exitCode(), 0);
 }
