@@ -36,16 +36,17 @@ std::string quoteEach(const std::vector<std::string>& ids) {
 
 /// Facebook writes recipients' ids as bare words, which need not be JSON and may overflow any number type.
 std::string withQuotedRecipients(std::string answer) {
-  // A search that starts from npos finds nothing, so a miss carries through to `end`.
+  // A search that starts from npos finds nothing, so a miss carries through to `close`.
   const size_t colon = answer.find(':', answer.find("recipients"));
-  const size_t end = answer.find_first_of(",}", answer.find(']', colon));
   const size_t open = answer.find('[', colon);
   const size_t close = answer.find(']', open);
-  if (end == std::string::npos || close >= end) return answer;
+  if (close == std::string::npos) return answer;
+  // A list that does not follow the colon at once belongs to a later member.
+  if (answer.find_first_not_of(" \t\r\n", colon + 1) != open) return answer;
 
   std::vector<std::string> ids;
   CommonUtils::splitString(answer.substr(open + 1, close - open - 1), ",", /*skipEmpty=*/true, ids);
-  if (!ids.empty()) answer.replace(colon + 1, end - colon - 1, '[' + quoteEach(ids) + ']');
+  answer.replace(open + 1, close - open - 1, quoteEach(ids));
   return answer;
 }
 
