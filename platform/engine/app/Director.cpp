@@ -53,7 +53,9 @@ void Director::update(float seconds) {
 }
 
 void Director::draw(Graphics& graphics) {
-  graphics.beginFrame(_view.viewport(), _view.designSize);
+  // The viewport is rounded to whole pixels. Stretching the design area to fit it exactly would blur text.
+  const Rect viewport = _view.viewport();
+  graphics.beginFrame(viewport, viewport.size * (1 / _view.pixelsPerPoint()));
   Renderer renderer(graphics, _view.pixelsPerPoint());
   if (_scene) _scene->visit(renderer, {});
   if (_overlay) _overlay->visit(renderer, {});

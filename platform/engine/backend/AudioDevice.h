@@ -19,7 +19,8 @@ class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
 
-  /// Null when `bytes`, the content of the file `name`, are no sound.
+  /// `bytes` is the content of the file `name`. For what is no sound, a device that decodes at once returns null;
+  /// one that decodes later logs the file as missing and plays nothing.
   virtual std::shared_ptr<Sound> loadMusic(const std::string& name, std::string bytes) = 0;
   virtual std::shared_ptr<Sound> loadEffect(const std::string& name, std::string bytes) = 0;
 

@@ -1,0 +1,131 @@
+#include "platform/desktop/audio/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/desktop/Owned.h"
+#include "platform/engine/resource/Missing.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kAnyChannel = -1;
+constexpr int kAllChannels = -1;
+
+/// Decoded while it plays, from bytes that must stay where they are.
+struct Music : engine::Sound {
+  std::string bytes;
+  Owned<Mix_Music, Mix_FreeMusic> stream;
+};
+
+struct Effect : engine::Sound {
+  Owned<Mix_Chunk, Mix_FreeChunk> samples;
+};
+
+SDL_RWops* reader(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+
+int repeats(bool loop) { return loop ? -1 : 0; }
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+MixerAudio::MixerAudio() {
+  _worker.post([this] { open(); });
+}
+
+MixerAudio::~MixerAudio() {
+  post([this] { close(); });
+}
+
+std::shared_ptr<engine::Sound> MixerAudio::loadMusic(const std::string& name, std::string bytes) {
+  auto music = std::make_shared<Music>();
+  music->bytes = std::move(bytes);
+  post([music, name] {
+    music->stream.reset(Mix_LoadMUS_RW(reader(music->bytes), SDL_TRUE));
+    if (!music->stream) engine::logMissing("sound", name);
+  });
+  return music;
+}
+
+std::shared_ptr<engine::Sound> MixerAudio::loadEffect(const std::string& name, std::string bytes) {
+  auto effect = std::make_shared<Effect>();
+  post([effect, name, bytes = std::move(bytes)] {
+    effect->samples.reset(Mix_LoadWAV_RW(reader(bytes), SDL_TRUE));
+    if (!effect->samples) engine::logMissing("sound", name);
+  });
+  return effect;
+}
+
+void MixerAudio::playMusic(std::shared_ptr<engine::Sound> music, bool loop) {
+  post([this, music = std::move(music), loop] {
+    Mix_HaltMusic();
+    _music = music;
+    if (const auto& stream = static_cast<Music&>(*music).stream) Mix_PlayMusic(stream.get(), repeats(loop));
+  });
+}
+
+void MixerAudio::stopMusic() {
+  post([this] {
+    Mix_HaltMusic();
+    _music.reset();
+  });
+}
+
+void MixerAudio::setMusicPaused(bool paused) { post(paused ? Mix_PauseMusic : Mix_ResumeMusic); }
+
+void MixerAudio::playEffect(engine::EffectId id, std::shared_ptr<engine::Sound> effect, bool loop) {
+  post([this, id, effect = std::move(effect), loop] {
+    const int channel = Mix_PlayChannel(kAnyChannel, static_cast<Effect&>(*effect).samples.get(), repeats(loop));
+    if (channel >= 0) _voices[channel] = {id, effect};
+  });
+}
+
+void MixerAudio::stopEffect(engine::EffectId id) {
+  post([this, id] {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+      if (_voices[channel].id == id) Mix_HaltChannel(channel);
+    }
+  });
+}
+
+void MixerAudio::stopAllEffects() {
+  post([this] {
+    Mix_HaltChannel(kAllChannels);
+    _voices = {};
+  });
+}
+
+void MixerAudio::setVolumes(float music, float effects) {
+  post([music, effects] {
+    Mix_VolumeMusic(mixerVolume(music));
+    Mix_Volume(kAllChannels, mixerVolume(effects));
+  });
+}
+
+void MixerAudio::open() {
+  // No change of format is allowed: a resampler that restarts with each turn of a loop would click.
+  _isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0;
+  if (!_isOpen) return engine::log("Playing without sound: ", SDL_GetError());
+  Mix_AllocateChannels(kChannelCount);
+}
+
+void MixerAudio::close() {
+  _music.reset();
+  _voices = {};
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::post(std::function<void()> command) {
+  _worker.post([this, command = std::move(command)] {
+    if (_isOpen) command();
+  });
+}
+
+}  // namespace desktop
