@@ -10,14 +10,12 @@
 #include "platform/desktop/audio/MixerAudio.h"
 #include "platform/desktop/gl/GlGraphics.h"
 #include "platform/engine/backend/Backend.h"
-#include "platform/ndk/AppContext.h"
 
 namespace desktop {
 namespace {
 
 constexpr engine::Size kWindowSize(640, 960);
 constexpr engine::Size kSmallestWindow(160, 240);
-constexpr char kSettingsFile[] = "/settings.txt";
 
 /// The window and what draws into it.
 struct Display {
@@ -44,7 +42,6 @@ int play(engine::Application& application, const std::function<bool()>& awaitJav
   backend.graphics = &display->graphics;
 
   if (!awaitJava()) return fail("The game's Java part did not start.");
-  backend.settingsFile = ndk::appContext().dataDirectory + kSettingsFile;
   backend.audio = std::make_unique<MixerAudio>();
 
   engine::Director& director = *engine::Director::getInstance();
