@@ -117,6 +117,8 @@ bool Game::setCurSlotId(int slotId) {
   curSlotConfig = slot;
   onEnterSlot();
 
+  // The last machine may have been left in the middle of its free spins.
+  result.freeSpinsBefore = 0;
   if (const auto saved = freespins.find(slotId); saved != freespins.end() && saved->second.freespin > 0) {
     result.freeSpinsLeft = result.freeSpinsTotal = saved->second.freespin;
     betLevel = BetConfig::clampBetLevel(saved->second.betLevel);

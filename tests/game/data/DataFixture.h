@@ -53,8 +53,8 @@ class DataFixture : public testing::Test {
     game.inventory.init();
     for (const char* type : {kEventTypeBuffChanged, kEventTypeBuffUpdate, kEventTypeInventoryAddItem,
                              kEventTypeInventoryDecItem, kEventTypeCoinChanged, kEventTypeLevelChanged}) {
-      _subscriptions.push_back(
-          EventMan::getInstance()->subscribe(type, [this](tav::WEvent* event) { _events.push_back(describe(*event)); }));
+      _subscriptions.push_back(EventMan::getInstance()->subscribe(
+          type, [this](tav::WEvent* event) { _events.push_back(describe(*event)); }));
     }
   }
 

@@ -52,7 +52,8 @@ TEST_F(InventoryTest, AnItemStartsItsBuffOrExtendsTheSameOne) {
 
   inventory.use(0);
   inventory.use(2);
-  EXPECT_EQ(std::tuple(game.winBuff.itemId, game.winBuff.leftSpins, game.winBuff.startTime), std::tuple(kTripleWin, 20, 0));
+  EXPECT_EQ(std::tuple(game.winBuff.itemId, game.winBuff.leftSpins, game.winBuff.startTime),
+            std::tuple(kTripleWin, 20, 0));
   EXPECT_EQ(std::tuple(game.expBuff.multiply, game.expBuff.leftSpins), std::tuple(2, 20));
   EXPECT_TRUE(inventory.items[0].isEmpty());
 }

@@ -171,7 +171,7 @@ TEST_F(PlayerTest, FreeSpinsExtendAndResumeAtTheirBet) {
 
   game.unlockedSlots.insert(2);
   game.setCurSlotId(2);
-  EXPECT_EQ(game.result.freeSpinsLeft, 0);
+  EXPECT_EQ(std::tuple(game.result.freeSpinsLeft, game.result.freeSpinsBefore), std::tuple(0, 0));
   game.betLevel = 1;
   game.setCurSlotId(1);
   EXPECT_EQ(std::tuple(game.result.freeSpinsLeft, game.betLevel), std::tuple(28, 2));

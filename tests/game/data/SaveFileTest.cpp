@@ -1,7 +1,6 @@
-#include "game/data/player/SaveFile.h"
-
 #include "config/Settings.h"
 #include "core/util/CommonUtils.h"
+#include "game/data/player/SaveFile.h"
 #include "tests/game/data/DataFixture.h"
 
 namespace {
@@ -55,7 +54,8 @@ TEST_F(SaveFileTest, AllThirtyFiveKeysSurviveTheRoundTrip) {
   PlayerRecord player;
   ASSERT_TRUE(unpackSave(file, player));
   EXPECT_EQ(packSave(player), file);
-  EXPECT_EQ(std::tuple(player.coins, player.expBuff.leftSpins, player.winBuff.multiply), std::tuple(5'000'000'000, 9, 14));
+  EXPECT_EQ(std::tuple(player.coins, player.expBuff.leftSpins, player.winBuff.multiply),
+            std::tuple(5'000'000'000, 9, 14));
   EXPECT_EQ(player.freespins.at(3).betLevel, 4);
 }
 
@@ -76,7 +76,8 @@ TEST_F(SaveFileTest, KeysThatAnOlderVersionLacksAreLeftAlone) {
 TEST_F(SaveFileTest, ADamagedFileLeavesNothingBehind) {
   const std::string whole = fileOf(fullTree());
   std::vector<std::string> damaged{"", whole.substr(0, 16), whole.substr(0, whole.size() - 1)};
-  for (const size_t position : {size_t{0}, whole.size() / 2, whole.size() - 1}) damaged.emplace_back(whole)[position] ^= 1;
+  for (const size_t position : {size_t{0}, whole.size() / 2, whole.size() - 1})
+    damaged.emplace_back(whole)[position] ^= 1;
   // Its digest is right, but the second key is too short for its type.
   damaged.push_back(fileOf(tav::KeyedStream().push("coins", int64_t{12}).push("level", int8_t{1})));
 

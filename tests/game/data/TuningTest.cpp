@@ -150,7 +150,8 @@ TEST_F(TuningTest, AMachineWithUnusableWeightsKeepsItsOldOnes) {
   applyTuning(record);
 
   EXPECT_THAT(config.getSlotConfig(1)->symbolProbs()[2], ElementsAre(Pair(1000, 5)));
-  for (int id = 2; id <= 6; ++id) EXPECT_EQ(config.getSlotConfig(id)->symbolProbs()[2], builtIn.slotSymbolProbs[2].at(id));
+  for (int id = 2; id <= 6; ++id)
+    EXPECT_EQ(config.getSlotConfig(id)->symbolProbs()[2], builtIn.slotSymbolProbs[2].at(id));
   EXPECT_EQ(log.lines().size(), 4U);
 }
 
@@ -245,8 +246,11 @@ TEST_F(TuningTest, ATimeRangeWithOpenFieldsRecursInLocalTime) {
       "end": {"year": -1, "mon": -1, "mday": -1, "hour": 23, "min": 59, "sec": 59}})"));
   constexpr int kHour = 3600;
   constexpr std::time_t kLocalMidnight = (19'000 * 24 - 8) * kHour;  // 8 January 2022
-  for (const auto& [second, inside] : std::map<int, bool>{
-           {18 * kHour - 1, false}, {18 * kHour, true}, {24 * kHour - 1, true}, {24 * kHour, false}, {44 * kHour, true}}) {
+  for (const auto& [second, inside] : std::map<int, bool>{{18 * kHour - 1, false},
+                                                          {18 * kHour, true},
+                                                          {24 * kHour - 1, true},
+                                                          {24 * kHour, false},
+                                                          {44 * kHour, true}}) {
     EXPECT_EQ(ConfigMan::isInTimeRange(kLocalMidnight + second, {evenings}), inside) << second;
   }
 
