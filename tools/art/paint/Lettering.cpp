@@ -4,19 +4,20 @@ namespace art {
 namespace {
 
 constexpr double kHaloWidth = 0.06;
-/// The Chinese face has one thin weight, which Pango thickens only beside the faces that are asked for as bold.
-constexpr double kChineseExtraWeight = 0.016;
+/// Thickens the faces that are too thin for display: the serif, and Chinese where Pango has not emboldened it.
+constexpr double kExtraWeight = 0.016;
 
 double extraWeightOf(const std::string& text, Font font) {
   const bool chinese = std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xe3 && byte <= 0xe9; });
-  return chinese && (font == Font::Bubble || font == Font::Script) ? kChineseExtraWeight : 0;
+  const bool thin = chinese ? font == Font::Bubble || font == Font::Script : font == Font::Serif;
+  return thin ? kExtraWeight : 0;
 }
 
 /// How far the paint reaches beyond the bare outline of the letters, in ems.
 double reachOf(const TextStyle& style) { return style.outlineWidth + (style.halo.a > 0 ? kHaloWidth : 0); }
 
 Rect paintedBounds(Rect ink, const TextStyle& style) {
-  Rect bounds = ink.inset(-(reachOf(style) + kChineseExtraWeight) * kOutlineEm);
+  Rect bounds = ink.inset(-(reachOf(style) + kExtraWeight) * kOutlineEm);
   bounds.h += style.depth * kOutlineEm;
   return bounds;
 }
