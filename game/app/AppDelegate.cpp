@@ -1,0 +1,40 @@
+#include "game/app/AppDelegate.h"
+
+#include "game/flow/LogicMan.h"
+#include "game/flow/Screens.h"
+#include "platform/engine/app/Director.h"
+#include "platform/engine/audio/Audio.h"
+
+namespace {
+
+/// The library's entry: loading it makes the one application that the host then finds.
+AppDelegate application;
+
+}  // namespace
+
+AppDelegate::~AppDelegate() { engine::Audio::getInstance()->shutDown(); }
+
+engine::SurfaceFormat AppDelegate::surfaceFormat() const {
+  return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  if (!Screens::getInstance()) return false;
+  engine::Director::getInstance()->setFrameInterval(1.0F / 60);
+  LogicMan::getInstance()->debugStartGame();
+  LogicMan::getInstance()->applicationDidBecomeActive();
+  return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  engine::Director::getInstance()->stopAnimation();
+  engine::Audio::getInstance()->pauseMusic();
+  LogicMan::getInstance()->applicationEnterBackground();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  engine::Director::getInstance()->startAnimation();
+  engine::Audio::getInstance()->resumeMusic();
+  LogicMan::getInstance()->applicationEnterForeground();
+  LogicMan::getInstance()->applicationDidBecomeActive();
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/event/WEvent.h"
+#include "platform/engine/base/Immortal.h"
+#include "platform/engine/scene/Scene.h"
+
+namespace tav {
+class ShopMan;
+}
+
+struct BuffInfo;
+struct RewardRecord;
+struct S2CError;
+struct S2CGetReward;
+struct S2CGetServerInfo;
+struct S2CGetServerList;
+struct S2CTapjoyOfferWallReward;
+struct ServerConfig;
+
+/// The course of the game: everything that the application, the screens and the server can set in motion.
+/// Each group below is defined in the file of logic/ that it names. Main thread only.
+class LogicMan {
+ public:
+  enum SpinStart { kSpinStarted, kSpinNoCoins, kSpinNoMachine };
+
+  static LogicMan* getInstance();
+
+  // LifeCycle.cpp
+
+  /// Ends the process with 1 when the channel configuration is unusable.
+  void startGame();
+  void debugStartGame() { startGame(); }
+  void applicationDidBecomeActive();
+  void applicationEnterBackground();
+  void applicationEnterForeground();
+
+  // Handshake.cpp
+
+  void onGetServerList(const S2CGetServerList& answer);
+  std::string getLogicServerUrl(const std::string& logicServer) const;
+  void onGetServerInfo(const S2CGetServerInfo& answer);
+  void msgError(const S2CError& answer);
+  void updateVersionOnSuggestion();
+  void updateVersionOnForce();
+
+  // Tuning.cpp
+
+  void initDefaultConfigs();
+  void setServerConfig(const ServerConfig& config);
+  void initGooglePlayShopConfigs();
+
+  // PlayerFile.cpp
+
+  const std::string& getDataPath() const;
+  /// Whether the player is on disk now.
+  bool saveData();
+  /// A file that cannot be read is kept under another name, where no save overwrites it.
+  void loadData();
+  void initData();
+  void addInitItems();
+
+  // Spins.cpp
+
+  /// Takes the stake, settles the spin and queues what is to be shown of it: a big win, a level-up, the result.
+  /// A refusal changes nothing.
+  SpinStart startSpin();
+  void delayEvent(std::unique_ptr<tav::WEvent> event);
+  void clearDelayedEvent();
+  /// Posts the oldest queued event. Whatever shows one asks for the next when it is done.
+  void checkDelayedEvent();
+  /// From the spin that won a bonus game until that game starts or the machine is left.
+  bool isBonusGameOwed() const { return _bonusGameOwed; }
+  /// One step up or down, wrapping round at both ends.
+  void changeBetLevel(bool up);
+  void changeBetLevelWithoutCheck(int betLevel);
+  /// Whether the player's level has opened a machine that was locked.
+  bool calculateUnlockedSlots();
+  bool canChooseSlot(int slotId) const;
+  void onBigWin();
+  void onLevelUp();
+  /// Goes on after the level-up popup: to the map when there are new machines to see and no bonus game is owed,
+  /// otherwise to the next queued event.
+  void onLevelUpClosed(bool newSlotsUnlocked);
+
+  // Navigation.cpp
+
+  engine::Ref<engine::Scene> createMapScene();
+  void enterMap(int mapIndex);
+  void returnMap();
+  void enterSlot(int slotId);
+  void exitSlot();
+  void startFreeSpin();
+  void endFreeSpin();
+  /// Does nothing once the machine has been left.
+  void startBonusGame();
+  void endBonusGame();
+  void startDoubleWinGame();
+  void endDoubleWinGame(int rounds, int64_t initCoins);
+  void purgeCachedData();
+
+  // Payouts.cpp
+
+  /// What collectBonus would pay now.
+  int64_t accruedBonus() const;
+  /// These two post no coin event: the screens fly the coins in themselves.
+  int64_t collectBonus();
+  void collectFishCoin();
+  void checkExtraFishOutput();
+  void checkTimeoutBuffs();
+  /// Appends the experience buff, then the win buff.
+  void collectBuffInfos(std::vector<BuffInfo>& out, bool timedOnly) const;
+
+  // Rewards.cpp
+
+  void onGetReward(const S2CGetReward& answer);
+  /// Offers the last pending reward, unless one is on offer. It stays pending, and follows the player from scene to
+  /// scene, until it is answered.
+  void showReward();
+  /// Only the first answer to a reward counts.
+  void acceptReward(int rewardId);
+  void refuseReward(int rewardId);
+
+  // Shop.cpp
+
+  void checkDiscount();
+  void chooseAndOpenShop();
+  void openShop(tav::ShopMan* shop);
+
+  // ServiceEvents.cpp
+
+  void scheduleLocalNotifcation();
+  std::string getRandomNotifyMsg() const;
+  void onRateConnectMarketFailed(tav::WEvent* event);
+  void onRateDidAttemptToRateApp(tav::WEvent* event);
+  void onRateDidDeclineToRateApp(tav::WEvent* event);
+  void onRateDidRequestReminderToRateApp(tav::WEvent* event);
+  void onLeaderboardUnavail();
+  void onLeaderboardAuthSuccess(tav::WEvent* event);
+  void onLeaderboardAuthFailed(tav::WEvent* event);
+  void openLeaderboard();
+  void submitCoin(int64_t coins);
+  void submitLevel(int level);
+  void onShareSuccess(tav::WEvent* event);
+  void onGetTapjoyOfferWallReward(const S2CTapjoyOfferWallReward& answer);
+  void onCheckTapjoyOfferWallReward(tav::WEvent* event);
+
+ private:
+  friend class engine::Immortal<LogicMan>;
+  LogicMan() = default;
+
+  void periodSaveData() { saveData(); }
+  /// Obeys the server's order to end the game.
+  [[noreturn]] void saveAndQuit();
+
+  void startHandshake();
+  void periodGetServerList();
+  void periodGetServerConfig();
+  void delayNotifyOnLaunch();
+  void tickInSecondAfterServerConfig();
+
+  void genSpinResult();
+
+  void replaceScene(const engine::Ref<engine::Scene>& scene);
+  void showSlotScene(const char* eventType);
+
+  /// Takes the reward off the pending list and counts it as received.
+  std::optional<RewardRecord> receiveReward(int rewardId);
+
+  /// Moves the balance by `amount` and tells the screens.
+  void changeCoins(int64_t amount);
+  void grantRewardedVideoCoins();
+
+  std::deque<std::unique_ptr<tav::WEvent>> _delayedEvents;
+  /// The slot scene is playing out a spin, and will ask for each of its events itself.
+  bool _roundUnderWay = false;
+  bool _bonusGameOwed = false;
+  /// An unanswered reward popup is on the current scene.
+  bool _rewardOnOffer = false;
+  bool _hasServerInfo = false;
+};

@@ -1,0 +1,155 @@
+#include "game/flow/Purchases.h"
+
+#include "core/app/PlatformIds.h"
+#include "core/res/Localization.h"
+#include "game/data/Coins.h"
+#include "game/data/event/EventMan.h"
+#include "game/data/items/ItemManager.h"
+#include "game/data/player/Game.h"
+#include "game/data/tuning/ConfigMan.h"
+#include "game/flow/LogicMan.h"
+#include "game/flow/Screens.h"
+#include "game/flow/Track.h"
+#include "game/flow/messages/MsgMan.h"
+#include "platform/engine/base/Log.h"
+#include "services/ads/AdLogicMan.h"
+#include "services/shop/ShopMan.h"
+
+namespace purchases {
+namespace {
+
+using tav::PurchasePlatform;
+using tav::ShopMan;
+using tav::ShopProduct;
+
+Game& game() { return *Game::getInstance(); }
+
+ShopMan::Sender verifySender(C2SType type) {
+  return [type](const tav::ShopServerReq& request) {
+    const auto* proof = dynamic_cast<const tav::ShopVerifyPurchaseReq*>(&request);
+    if (!proof) return;
+    C2SVerifyPurchase message(type, *proof);
+    MsgMan::getInstance()->verifyPurchase(message);
+  };
+}
+
+void sendMOLPurchaseReq(const tav::ShopServerReq& request) {
+  if (const auto* opening = dynamic_cast<const tav::ShopBeginPurchaseReq*>(&request)) {
+    C2SBeginPurchase message(kC2SMOLBeginPurchase, *opening);
+    MsgMan::getInstance()->beginPurchase(message);
+  } else {
+    verifySender(kC2SMOLVerifyPurchase)(request);
+  }
+}
+
+void showPurchaseProcessing() {
+  Screens::getInstance()->showIndicator(tav::localized("purchase.process"), Screens::kNoTimeout);
+}
+
+void showOutcome(const char* key) { Screens::getInstance()->showIndicator(tav::localized(key), Screens::kBriefly); }
+
+void showPurchaseFailed() { showOutcome("purchase.fail"); }
+
+void track(decltype(&Track::purchaseStart) report, const ShopMan& shop, const ShopProduct& product, unsigned position,
+           const std::string& orderId) {
+  const float credits = product.type == ShopProduct::kCoins ? static_cast<float>(product.quantity) : 0;
+  report(orderId, PurchasePlatform::getPurchasePlatformName(shop.getPurchasePlatform()),
+         static_cast<float>(shop._prices[position]), shop._currency, std::to_string(product.type), product.productId, 1,
+         credits);
+}
+
+void trackPurchaseStarted(ShopMan* shop, const ShopProduct* product, unsigned position, const std::string& orderId) {
+  track(Track::purchaseStart, *shop, *product, position, orderId);
+}
+
+/// Empty for an item that the tuning does not define.
+ItemData itemsOf(const ShopProduct& package) {
+  const ItemConfig* config = ItemManager::getInstance()->getItemConfig(package.itemId);
+  if (!config) return {};
+  ItemData items = config->createItemData();
+  items.num = saturate<int>(package.quantity);
+  return items;
+}
+
+bool canDeliver(const ShopProduct& product) {
+  return product.type != ShopProduct::kItemPackage || game().inventory.checkAddItem(itemsOf(product));
+}
+
+void grantGoods(const ShopMan& shop, const tav::ShopVerifyPurchaseRes* verdict, const ShopProduct& product) {
+  if (product.type == ShopProduct::kItemPackage) {
+    game().inventoryNewItemFlag = true;
+    game().inventory.addItem(itemsOf(product));
+  } else if (product.type == ShopProduct::kCoins) {
+    LogicMan::getInstance()->checkDiscount();
+    const int64_t bought = shop.calculateBoughtVirtualCurrency(verdict, &product, game().discountPercent);
+    game().setCoins(saturatingAdd(game().coins, bought), /*silent=*/true);
+    game().hasBuyCoin2 = true;
+    EventMan::getInstance()->dispatchEvent(kEventTypeCoinChanged);
+  }
+}
+
+void unlockFishBoughtWith(const ShopProduct& product) {
+  const auto special = game().specialProducts.extract(product.productId);
+  if (!special || special.mapped().type != SpecialProductRecord::kUnlockFish) return;
+  ExtraFishUnlockEvent event(special.mapped().data);
+  game().unlockedExtraFish.insert(event.fishId);
+  EventMan::getInstance()->dispatchEvent(&event);
+}
+
+void grantBuyersFavours() {
+  const int protectedSpins = ConfigMan::getInstance()->purchaseProtectProbTimes;
+  if (protectedSpins > 0) game().purchaseProtectProbTimes = saturatingAdd(game().purchaseProtectProbTimes, protectedSpins);
+  game().adFree = true;
+  tav::AdLogicMan::getInstance()->onPurchase(measureForAds());
+}
+
+void deliverVerifiedPurchase(ShopMan* shop, const tav::ShopVerifyPurchaseRes* verdict, const ShopProduct* product,
+                             unsigned position, const std::string& orderId) {
+  if (!canDeliver(*product)) {
+    // The order stays out of the ledger, so a shop that keeps receipts presents it again in a later run.
+    engine::log("error:deliverVerifiedPurchase no room for ", product->productId);
+    showPurchaseFailed();
+    return;
+  }
+  track(Track::purchaseCompleted, *shop, *product, position, orderId);
+  showOutcome("purchase.success");
+
+  if (shop->getPurchasePlatform() == PurchasePlatform::kGooglePlay) game().deliveredOrderIds.insert(orderId);
+  grantGoods(*shop, verdict, *product);
+  unlockFishBoughtWith(*product);
+  BoughtProductEvent event(product);
+  EventMan::getInstance()->dispatchEvent(&event);
+  grantBuyersFavours();
+  LogicMan::getInstance()->saveData();
+}
+
+}  // namespace
+
+void connectShops() {
+  ShopMan::_canDeliverCallback = canDeliver;
+  ShopMan::_buyProductStartCallback = showPurchaseProcessing;
+  ShopMan::_postBuyProductSuccessCallback = trackPurchaseStarted;
+  ShopMan::_verifyPurchaseSuccessCallback = deliverVerifiedPurchase;
+  ShopMan::_buyProductFailedCallback = showPurchaseFailed;
+  ShopMan::_deliveryLedger = tav::DeliveryLedger{
+      .contains = [](const std::string& orderId) { return game().deliveredOrderIds.contains(orderId); },
+      .save = [] { return LogicMan::getInstance()->saveData(); },
+  };
+  ShopMan::setShopReqToServerCallbacks({
+      {PurchasePlatform::kAppStore, verifySender(kC2SAppStoreVerifyPurchase)},
+      {PurchasePlatform::kGooglePlay, verifySender(kC2SGooglePlayVerifyPurchase)},
+      {PurchasePlatform::kMOLPointsWallet, sendMOLPurchaseReq},
+      {PurchasePlatform::kMOLPointsCard, sendMOLPurchaseReq},
+      {PurchasePlatform::kMyCard, verifySender(kC2SMyCardVerifyPurchase)},
+      {PurchasePlatform::kFortumo, verifySender(kC2SFortumoVerifyPurchase)},
+      {PurchasePlatform::kBShark, verifySender(kC2SBSharkVerifyPurchase)},
+      {PurchasePlatform::kCMGC, verifySender(kC2SCMGCVerifyPurchase)},
+  });
+}
+
+int64_t measureForAds() {
+  const int64_t threshold = tav::AdLogicMan::getInstance()->getConfig().purchaseVirtualCurrencyToDisableAd;
+  return game().adFree ? saturatingAdd(threshold, 1) : 0;
+}
+
+}  // namespace purchases

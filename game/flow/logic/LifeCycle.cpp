@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "config/Settings.h"
+#include "core/app/PlatformIds.h"
+#include "core/util/ClientUtils.h"
+#include "game/flow/AudioSwitch.h"
+#include "game/flow/InitMan.h"
+#include "game/flow/LogicMan.h"
+#include "game/flow/NotificationMan.h"
+#include "game/flow/Track.h"
+#include "game/flow/logic/Neighbours.h"
+#include "game/flow/messages/MsgMan.h"
+#include "platform/engine/base/Log.h"
+#include "platform/ndk/AppContext.h"
+#include "services/ads/AdLogicMan.h"
+#include "services/device/LocalNotification.h"
+#include "services/device/RateHelper.h"
+#include "services/shop/ShopMan.h"
+
+using namespace neighbours;
+
+namespace {
+
+constexpr float kSaveSeconds = 30;
+
+/// Passes on what the player state has to tell analytics and the leaderboard.
+class PlayerReporter final : public PlayerObserver {
+  void onOutOfCoins() override { Track::nocoin(); }
+  void onCoinsConsumed(uint32_t amount) override { Track::consumeCoins(amount); }
+  void onCoinsOutput(uint32_t amount) override { Track::outputCoins(amount); }
+  void onSubmitCoinsDue(int64_t coins) override { LogicMan::getInstance()->submitCoin(coins); }
+  void onSlotLeft(int slotId) override { Track::playSlot(slotId); }
+};
+
+/// No destructor runs: the workers, the mixer and the Java part are still busy on their threads.
+[[noreturn]] void endProcess(int exitCode) {
+  std::fflush(nullptr);
+  std::quick_exit(exitCode);
+}
+
+std::string gateUrl() {
+  const std::string& given = ndk::appContext().gateAddress;
+  return (given.empty() ? settings::kGateAddress : given) + "/gateserver/api.php";
+}
+
+int countOpenMaps() {
+  const std::vector<int>& levels = tables().mapUnlockLevels;
+  const auto closed = std::ranges::find_if(levels, [](int level) { return level < 0 || level > game().level; });
+  return static_cast<int>(closed - levels.begin());
+}
+
+}  // namespace
+
+LogicMan* LogicMan::getInstance() {
+  static engine::Immortal<LogicMan> instance;
+  return instance.get();
+}
+
+void LogicMan::startGame() {
+  if (!InitMan::getInstance()->initGame()) {
+    engine::log("error:LogicMan::startGame the app package has no usable channel.cfg");
+    endProcess(EXIT_FAILURE);
+  }
+  MsgMan::getInstance()->init(gateUrl());
+  initDefaultConfigs();
+  if (tav::ShopMan::getSupportedShopMan(tav::PurchasePlatform::kGooglePlay)) initGooglePlayShopConfigs();
+  AudioSwitch::music().apply();
+  AudioSwitch::sound().apply();
+
+  static engine::Immortal<PlayerReporter> reporter;
+  game().setObserver(reporter.get());
+  loadData();
+  calculateUnlockedSlots();
+  game().onBecomeActive();
+  Track::signIn(tav::AccountType::kAndroid, tav::ClientUtils::getUDID());
+  startHandshake();
+
+  game().mapIndex = countOpenMaps();
+  replaceScene(createMapScene());
+  scheduler().schedule(this, "periodSaveData", kSaveSeconds, [this] { periodSaveData(); });
+  tav::AdLogicMan::getInstance()->onLaunch();
+}
+
+void LogicMan::applicationDidBecomeActive() {
+  Track::applicationDidBecomeActive();
+  tav::LocalNotification::onAppDidBecomeActive();
+}
+
+void LogicMan::applicationEnterBackground() {
+  saveData();
+  scheduleLocalNotifcation();
+  submitCoin(game().coins);
+}
+
+void LogicMan::applicationEnterForeground() {
+  game().onBecomeActive();
+  NotificationMan::getInstance()->notifyOnActive(nullptr);
+  if (!_roundUnderWay) checkDelayedEvent();
+  tav::RateHelper::getInstance()->checkPrompt();
+  tav::AdLogicMan::getInstance()->onAppEnterForeground();
+}
+
+void LogicMan::saveAndQuit() {
+  saveData();
+  endProcess(EXIT_SUCCESS);
+}

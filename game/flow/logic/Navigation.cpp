@@ -1,0 +1,107 @@
+#include "game/flow/LogicMan.h"
+#include "game/flow/Track.h"
+#include "game/flow/logic/Neighbours.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/resource/Animation.h"
+#include "services/ads/AdLogicMan.h"
+
+using namespace neighbours;
+
+namespace {
+
+constexpr int kWorlds = 3;
+
+}  // namespace
+
+void LogicMan::replaceScene(const engine::Ref<engine::Scene>& scene) {
+  engine::Director::getInstance()->replaceScene(scene);
+  // Both were the business of the scene that is leaving.
+  _roundUnderWay = false;
+  _rewardOnOffer = false;
+  showReward();
+}
+
+void LogicMan::showSlotScene(const char* eventType) {
+  if (!game().curSlotConfig) return;
+  replaceScene(screens().createSlotScene());
+  post(eventType);
+}
+
+engine::Ref<engine::Scene> LogicMan::createMapScene() {
+  const int index = game().mapIndex;
+  return screens().createMapScene(index >= 1 && index <= kWorlds ? index : 1);
+}
+
+void LogicMan::enterMap(int mapIndex) {
+  game().mapIndex = mapIndex;
+  returnMap();
+}
+
+void LogicMan::returnMap() {
+  clearDelayedEvent();
+  _bonusGameOwed = false;
+  game().setCurSlotId(Game::kNoSlot);
+  replaceScene(createMapScene());
+}
+
+void LogicMan::enterSlot(int slotId) {
+  const bool inAnother = game().curSlotId != Game::kNoSlot && game().curSlotId != slotId;
+  if (!canChooseSlot(slotId) || inAnother || !game().setCurSlotId(slotId)) return;
+  showSlotScene(kEventTypeEnterSlot);
+  tav::AdLogicMan::getInstance()->onEnterPlaying();
+}
+
+void LogicMan::exitSlot() {
+  returnMap();
+  tav::AdLogicMan::getInstance()->onExitPlaying();
+  tav::AdLogicMan::getInstance()->showAd(tav::AdLocation::kExitPlaying);
+}
+
+void LogicMan::startFreeSpin() {
+  game().result.freeSpinWin = 0;
+  post(kEventTypeFreeSpinStart);
+}
+
+void LogicMan::endFreeSpin() {
+  SpinResult& round = game().result;
+  Track::freeSpin(round.freeSpinsTotal, round.freeSpinWin);
+  round.freeSpinsBefore = std::exchange(round.freeSpinsLeft, 0);
+  round.lastWin = round.freeSpinWin;
+  post(kEventTypeFreeSpinEnd);
+}
+
+void LogicMan::startBonusGame() {
+  game().result.bonusWin = 0;
+  _bonusGameOwed = false;
+  if (game().curSlotId == Game::kNoSlot) return;
+
+  purgeCachedData();
+  if (const engine::Ref<engine::Scene> scene = game().curSlotConfig->createBonusScene()) {
+    replaceScene(scene);
+  } else {
+    engine::log("error:LogicMan::startBonusGame machine ", game().curSlotId, " has no bonus game");
+    post(kEventTypeBonusGameEnd);
+  }
+}
+
+void LogicMan::endBonusGame() {
+  SpinResult& round = game().result;
+  Track::bonusGame(round.bonusWin);
+  round.lastWin = round.bonusWin;
+  showSlotScene(kEventTypeBonusGameEnd);
+}
+
+void LogicMan::startDoubleWinGame() {
+  purgeCachedData();
+  replaceScene(screens().createDoubleWinScene());
+}
+
+void LogicMan::endDoubleWinGame(int rounds, int64_t initCoins) {
+  Track::doubleWin(rounds, initCoins, game().result.lastWin);
+  showSlotScene(kEventTypeDoubleWinGameEnd);
+}
+
+void LogicMan::purgeCachedData() {
+  engine::AnimationCache::getInstance()->removeUnused();
+  engine::Director::getInstance()->purgeCachedData();
+}
