@@ -14,6 +14,9 @@ class Localization {
   /// Chooses the device's language when it is supported, and the default language otherwise.
   void init(const std::set<std::string>& supportedLangs, const std::string& defaultLanguage);
 
+  /// The code of the language chosen.
+  const std::string& language() const { return _language; }
+
   /// "a/title.png" becomes "a/title-en.png".
   std::string getLocalizedFilePath(const std::string& name) const;
 

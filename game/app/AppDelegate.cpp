@@ -8,7 +8,7 @@
 namespace {
 
 /// The library's entry: loading it makes the one application that the host then finds.
-AppDelegate application;
+const engine::Immortal<AppDelegate> application;
 
 }  // namespace
 
@@ -22,6 +22,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   if (!Screens::getInstance()) return false;
   engine::Director::getInstance()->setFrameInterval(1.0F / 60);
   LogicMan::getInstance()->debugStartGame();
+  if (engine::Director::getInstance()->hasEnded()) return false;
   LogicMan::getInstance()->applicationDidBecomeActive();
   return true;
 }

@@ -10,12 +10,8 @@ struct Edition {
 };
 
 constexpr Edition kEditions[] = {
-    {"AmberHallSlots", "amberhallslots"},
-    {"SlotsVoyage", "slotsvoyage"},
-    {"SlotsVoyageGrand", "slotsvoyagegrand"},
-    {"DesertSlots", "desertslots"},
-    {"SlotsHaven", "slotshaven"},
-    {"SlotsFever", "slotsfever"},
+    {"AmberHallSlots", "amberhallslots"}, {"SlotsVoyage", "slotsvoyage"}, {"SlotsVoyageGrand", "slotsvoyagegrand"},
+    {"DesertSlots", "desertslots"},       {"SlotsHaven", "slotshaven"},   {"SlotsFever", "slotsfever"},
     {"TrueSlots", "trueslots"},
 };
 

@@ -3,8 +3,8 @@
 #include <json/value.h>
 
 #include "config/Settings.h"
+#include "core/app/CoreInit.h"
 #include "core/app/TAVConfigMan.h"
-#include "core/app/TAVCoreInit.h"
 #include "core/stream/JsonText.h"
 #include "core/util/CommonUtils.h"
 #include "game/data/GameConfig.h"

@@ -34,7 +34,7 @@ class LogicMan {
 
   // LifeCycle.cpp
 
-  /// Ends the process with 1 when the channel configuration is unusable.
+  /// Ends the game with exit code 1 when the channel configuration is unusable.
   void startGame();
   void debugStartGame() { startGame(); }
   void applicationDidBecomeActive();
@@ -157,7 +157,7 @@ class LogicMan {
 
   void periodSaveData() { saveData(); }
   /// Obeys the server's order to end the game.
-  [[noreturn]] void saveAndQuit();
+  void saveAndQuit();
 
   void startHandshake();
   void periodGetServerList();

@@ -65,10 +65,7 @@ void trackPurchaseStarted(ShopMan* shop, const ShopProduct* product, unsigned po
 /// Empty for an item that the tuning does not define.
 ItemData itemsOf(const ShopProduct& package) {
   const ItemConfig* config = ItemManager::getInstance()->getItemConfig(package.itemId);
-  if (!config) return {};
-  ItemData items = config->createItemData();
-  items.num = saturate<int>(package.quantity);
-  return items;
+  return config ? config->createItemData(saturate<int>(package.quantity)) : ItemData();
 }
 
 bool canDeliver(const ShopProduct& product) {
@@ -98,7 +95,8 @@ void unlockFishBoughtWith(const ShopProduct& product) {
 
 void grantBuyersFavours() {
   const int protectedSpins = ConfigMan::getInstance()->purchaseProtectProbTimes;
-  if (protectedSpins > 0) game().purchaseProtectProbTimes = saturatingAdd(game().purchaseProtectProbTimes, protectedSpins);
+  if (protectedSpins > 0)
+    game().purchaseProtectProbTimes = saturatingAdd(game().purchaseProtectProbTimes, protectedSpins);
   game().adFree = true;
   tav::AdLogicMan::getInstance()->onPurchase(measureForAds());
 }

@@ -1,11 +1,10 @@
 #include "game/flow/Screens.h"
 
+#include "core/ui/ModalLayer.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/base/Immortal.h"
 
 namespace {
-
-constexpr int kPopupZOrder = 999;
 
 std::unique_ptr<Screens>& installed() {
   static engine::Immortal<std::unique_ptr<Screens>> screens;
@@ -25,5 +24,5 @@ engine::Scene* Screens::currentScene() {
 
 void Screens::present(const Popup& popup, engine::Node* parent) {
   if (!parent) parent = currentScene();
-  if (parent && popup) parent->addChild(popup, kPopupZOrder);
+  if (parent && popup) parent->addChild(popup, tav::kModalZOrder);
 }

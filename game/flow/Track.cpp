@@ -97,7 +97,11 @@ void Track::collectBonus(int64_t amount, int64_t lastCollectTime) {
 void Track::nocoin() { Report::onPlayer().addNow().send("nocoin"); }
 
 void Track::doubleWin(int times, int64_t initCoins, int64_t winCoins) {
-  Report::onPlayer().add("times", times).addCoins("initCoins", initCoins).addCoins("winCoins", winCoins).send("doubleWin");
+  Report::onPlayer()
+      .add("times", times)
+      .addCoins("initCoins", initCoins)
+      .addCoins("winCoins", winCoins)
+      .send("doubleWin");
 }
 
 void Track::bigWin() {
@@ -105,7 +109,9 @@ void Track::bigWin() {
   Report::onPlayer().addSlotAndBet().add("winRate", spin.lineWin).addCoins("winCoin", spin.baseWin).send("bigWin");
 }
 
-void Track::bonusGame(int64_t winCoin) { Report::onPlayer().addSlotAndBet().addCoins("winCoin", winCoin).send("bonusGame"); }
+void Track::bonusGame(int64_t winCoin) {
+  Report::onPlayer().addSlotAndBet().addCoins("winCoin", winCoin).send("bonusGame");
+}
 
 void Track::freeSpin(int count, int64_t totalWin) {
   Report::onPlayer().addSlotAndBet().add("freeSpinCount", count).addCoins("totalWinCoin", totalWin).send("freespin");
@@ -125,5 +131,8 @@ void Track::connectGameCenter(int result) {
 void Track::openGameCenter() { Report::onPlayer().send("openGameCenter"); }
 
 void Track::openRewardedVideo(bool watch) {
-  Report::onPlayer().add("targetPlatform", tav::TAVConfigMan::_targetPlatform).add("watch", int{watch}).send("openRewardedVideo");
+  Report::onPlayer()
+      .add("targetPlatform", tav::TAVConfigMan::_targetPlatform)
+      .add("watch", int{watch})
+      .send("openRewardedVideo");
 }

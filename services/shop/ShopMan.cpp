@@ -68,6 +68,10 @@ void ShopMan::buyProduct(const ShopProduct* product) {
     failPurchase();
     return;
   }
+  if (_canDeliverCallback && !_canDeliverCallback(*listed)) {
+    failPurchase();
+    return;
+  }
   _buyingProduct = *listed;
   _stage = Stage::kPaying;
   doBuyProduct(listed);

@@ -86,6 +86,8 @@ class ShopMan {
   /// The coins that a purchase brings, in percent of the normal amount.
   static inline int _discountPercent = kNoDiscount;
 
+  /// A product that this refuses fails before anything is paid.
+  static inline std::function<bool(const ShopProduct&)> _canDeliverCallback;
   static inline std::function<void()> _buyProductStartCallback;
   static inline std::function<void(ShopMan*, const ShopProduct*, unsigned index, const std::string& receipt)>
       _postBuyProductSuccessCallback;

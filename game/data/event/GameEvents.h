@@ -78,3 +78,10 @@ struct ExtraFishOutputEvent : tav::WEvent {
 
   int fishId;
 };
+
+/// A species of extra fish has been bought.
+struct ExtraFishUnlockEvent : tav::WEvent {
+  explicit ExtraFishUnlockEvent(int fishId) : WEvent(kEventTypeExtraFishUnlocked), fishId(fishId) {}
+
+  int fishId;
+};

@@ -21,6 +21,9 @@ struct SlotFreeSpin : tav::KeyedRecord<SlotFreeSpin> {
 
 /// What buying a product brings besides its coins or items.
 struct SpecialProductRecord : tav::KeyedRecord<SpecialProductRecord> {
+  /// The type whose `data` is the species of an extra fish.
+  static constexpr int kUnlockFish = 0;
+
   int type = 0;
   int data = 0;
 

@@ -42,7 +42,10 @@ void LogicMan::periodGetServerConfig() { MsgMan::getInstance()->getServerInfo();
 
 void LogicMan::onGetServerList(const S2CGetServerList& answer) {
   scheduler().unschedule(this, kServerListTimer);
-  if (answer.quit) saveAndQuit();
+  if (answer.quit) {
+    saveAndQuit();
+    return;
+  }
   MsgMan* messages = MsgMan::getInstance();
   if (answer.retcode != 0 || !messages->logicServerUrl().empty()) return;
 
@@ -62,6 +65,7 @@ void LogicMan::onGetServerInfo(const S2CGetServerInfo& answer) {
 
   game().setServerTime(answer.serverTime);
   setServerConfig(answer.serverConfig);
+  if (answer.serverConfig.quit) return;
   game().unlockedSlots.clear();
   calculateUnlockedSlots();
 
@@ -81,7 +85,8 @@ void LogicMan::onGetServerInfo(const S2CGetServerInfo& answer) {
 
   auto* ads = tav::AdLogicMan::getInstance();
   ads->onFinishLoading(game().level, purchases::measureForAds());
-  ads->addEventListener(tav::kEventTypeCompleteRewardedVideo, this, [this](tav::WEvent*) { grantRewardedVideoCoins(); });
+  ads->addEventListener(tav::kEventTypeCompleteRewardedVideo, this,
+                        [this](tav::WEvent*) { grantRewardedVideoCoins(); });
 }
 
 void LogicMan::delayNotifyOnLaunch() {

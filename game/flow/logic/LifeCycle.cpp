@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "config/Settings.h"
@@ -34,12 +33,6 @@ class PlayerReporter final : public PlayerObserver {
   void onSlotLeft(int slotId) override { Track::playSlot(slotId); }
 };
 
-/// No destructor runs: the workers, the mixer and the Java part are still busy on their threads.
-[[noreturn]] void endProcess(int exitCode) {
-  std::fflush(nullptr);
-  std::quick_exit(exitCode);
-}
-
 std::string gateUrl() {
   const std::string& given = ndk::appContext().gateAddress;
   return (given.empty() ? settings::kGateAddress : given) + "/gateserver/api.php";
@@ -61,7 +54,8 @@ LogicMan* LogicMan::getInstance() {
 void LogicMan::startGame() {
   if (!InitMan::getInstance()->initGame()) {
     engine::log("error:LogicMan::startGame the app package has no usable channel.cfg");
-    endProcess(EXIT_FAILURE);
+    engine::Director::getInstance()->end(EXIT_FAILURE);
+    return;
   }
   MsgMan::getInstance()->init(gateUrl());
   initDefaultConfigs();
@@ -104,5 +98,5 @@ void LogicMan::applicationEnterForeground() {
 
 void LogicMan::saveAndQuit() {
   saveData();
-  endProcess(EXIT_SUCCESS);
+  engine::Director::getInstance()->end(EXIT_SUCCESS);
 }

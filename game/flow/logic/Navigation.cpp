@@ -102,6 +102,6 @@ void LogicMan::endDoubleWinGame(int rounds, int64_t initCoins) {
 }
 
 void LogicMan::purgeCachedData() {
-  engine::AnimationCache::getInstance()->removeUnused();
+  engine::AnimationCache::getInstance()->clear();
   engine::Director::getInstance()->purgeCachedData();
 }

@@ -27,7 +27,8 @@ bool isTaken(const std::string& path) {
 void moveAside(const std::string& path) {
   constexpr int kMaxKept = 100;
   std::string aside = path + ".rejected";
-  for (int number = 2; number <= kMaxKept && isTaken(aside); ++number) aside = path + ".rejected-" + std::to_string(number);
+  for (int number = 2; number <= kMaxKept && isTaken(aside); ++number)
+    aside = path + ".rejected-" + std::to_string(number);
 
   std::error_code error;
   std::filesystem::rename(path, aside, error);
@@ -53,7 +54,8 @@ void LogicMan::loadData() {
     return;
   }
   std::string bytes;
-  if (!tav::CommonUtils::readFile(getDataPath(), bytes) || !unpackSave(std::move(bytes), game())) moveAside(getDataPath());
+  if (!tav::CommonUtils::readFile(getDataPath(), bytes) || !unpackSave(std::move(bytes), game()))
+    moveAside(getDataPath());
   if (game().inventory.items.empty()) {
     game().inventory.init();
     addInitItems();
@@ -70,10 +72,7 @@ void LogicMan::initData() {
 void LogicMan::addInitItems() {
   for (const int itemId : kStartingItemIds) {
     const ItemConfig* config = ItemManager::getInstance()->getItemConfig(itemId);
-    if (!config) continue;
-    ItemData item = config->createItemData();
-    item.num = 1;
-    game().inventory.addItem(item);
+    if (config) game().inventory.addItem(config->createItemData(1));
   }
   game().inventoryNewItemFlag = true;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/net/URLLoader.h"
+#include "core/net/loader/URLLoader.h"
 #include "core/res/Localization.h"
 #include "core/stream/JsonText.h"
 #include "core/util/CommonUtils.h"
@@ -44,9 +44,9 @@ void LogicMan::scheduleLocalNotifcation() {
   const int64_t untilBonusIsFull = saturatingSub(tables().getBonusInterval(game().level), elapsed);
 
   const auto texts = reminderTexts();
-  tav::LocalNotification::scheduleNotifications(std::max(untilBonusIsFull, kEarliestReminderSeconds), /*withFirst=*/true,
-                                                {texts[0].c_str(), texts[1].c_str(), texts[2].c_str()},
-                                                tav::localized("notify.action").c_str(), nullptr);
+  tav::LocalNotification::scheduleNotifications(
+      std::max(untilBonusIsFull, kEarliestReminderSeconds), /*withFirst=*/true,
+      {texts[0].c_str(), texts[1].c_str(), texts[2].c_str()}, tav::localized("notify.action").c_str(), nullptr);
 }
 
 std::string LogicMan::getRandomNotifyMsg() const {
@@ -67,7 +67,9 @@ void LogicMan::onRateDidRequestReminderToRateApp(tav::WEvent* /*event*/) { Track
 
 void LogicMan::onLeaderboardUnavail() { Track::connectGameCenter(Track::kGameCenterUnavailable); }
 
-void LogicMan::onLeaderboardAuthSuccess(tav::WEvent* /*event*/) { Track::connectGameCenter(Track::kGameCenterConnected); }
+void LogicMan::onLeaderboardAuthSuccess(tav::WEvent* /*event*/) {
+  Track::connectGameCenter(Track::kGameCenterConnected);
+}
 
 void LogicMan::onLeaderboardAuthFailed(tav::WEvent* /*event*/) { Track::connectGameCenter(Track::kGameCenterFailed); }
 
@@ -97,6 +99,6 @@ void LogicMan::onGetTapjoyOfferWallReward(const S2CTapjoyOfferWallReward& answer
 
 void LogicMan::onCheckTapjoyOfferWallReward(tav::WEvent* event) {
   const auto* loader = dynamic_cast<const tav::URLLoader*>(event->target());
-  const int64_t total = loader ? offerWallTotal(loader->data()) : 0;
+  const int64_t total = loader ? offerWallTotal(loader->getContent()) : 0;
   if (total > 0) MsgMan::getInstance()->tapjoyOfferWallReward(saturatingMul(total, kOneCoin));
 }

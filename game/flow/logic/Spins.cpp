@@ -53,7 +53,8 @@ void LogicMan::genSpinResult() {
     delayEvent(std::make_unique<tav::WEvent>(kEventTypeBigWin));
     Track::bigWin();
   }
-  if (game().level != oldLevel) delayEvent(std::make_unique<LevelUpEvent>(calculateUnlockedSlots(), oldLevel, game().level));
+  if (game().level != oldLevel)
+    delayEvent(std::make_unique<LevelUpEvent>(calculateUnlockedSlots(), oldLevel, game().level));
   delayEvent(std::make_unique<tav::WEvent>(kEventTypeShowBetResults));
 }
 

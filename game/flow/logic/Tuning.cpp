@@ -72,7 +72,10 @@ std::string rateMessage(int rewardCoins) {
 void LogicMan::initDefaultConfigs() { setServerConfig(defaultTuning()); }
 
 void LogicMan::setServerConfig(const ServerConfig& config) {
-  if (config.quit) saveAndQuit();
+  if (config.quit) {
+    saveAndQuit();
+    return;
+  }
   applyTuning(config);
   tav::RateHelper::getInstance()->setMessage(rateMessage(tables().rateRewardCoins));
 

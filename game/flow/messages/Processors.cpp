@@ -20,7 +20,8 @@ using S2CErrorProcessor = FlowProcessor<S2CError, &LogicMan::msgError>;
 using S2CGetServerListProcessor = FlowProcessor<S2CGetServerList, &LogicMan::onGetServerList>;
 using S2CGetServerInfoProcessor = FlowProcessor<S2CGetServerInfo, &LogicMan::onGetServerInfo>;
 using S2CGetRewardProcessor = FlowProcessor<S2CGetReward, &LogicMan::onGetReward>;
-using S2CTapjoyOfferWallRewardProcessor = FlowProcessor<S2CTapjoyOfferWallReward, &LogicMan::onGetTapjoyOfferWallReward>;
+using S2CTapjoyOfferWallRewardProcessor =
+    FlowProcessor<S2CTapjoyOfferWallReward, &LogicMan::onGetTapjoyOfferWallReward>;
 
 class S2CProtoListProcessor final : public tav::ProcessorOf<S2CProtoList> {
   void handle(S2CProtoList& list) const override {

@@ -14,13 +14,13 @@ bool registerRecords() {
   return true;
 }
 
-[[maybe_unused]] const bool kRegistered = registerRecords<
-    S2CError, S2CProtoList, S2CGetServerList, S2CGetServerInfo, S2CGetReward, S2CAppStoreShopConfig,
-    S2CAppStoreVerifyPurchase, S2CGooglePlayShopConfig, S2CGooglePlayVerifyPurchase, S2CCMGCShopConfig,
-    S2CCMGCVerifyPurchase, S2CBSharkShopConfig, S2CBSharkVerifyPurchase, S2CMOLPointsWalletShopConfig,
-    S2CMOLPointsCardShopConfig, S2CMOLBeginPurchase, S2CMOLVerifyPurchase, S2CFortumoShopConfig,
-    S2CFortumoVerifyPurchase, S2CMyCardShopConfig, S2CMyCardVerifyPurchase, S2CTapjoyOfferWallReward,
-    S2CAdLocationConfig, S2CAmazonAdsInterstitialConfig, S2CChartboostConfig, S2CAdLogicConfig>();
+[[maybe_unused]] const bool kRegistered =
+    registerRecords<S2CError, S2CProtoList, S2CGetServerList, S2CGetServerInfo, S2CGetReward, S2CAppStoreShopConfig,
+                    S2CAppStoreVerifyPurchase, S2CGooglePlayShopConfig, S2CGooglePlayVerifyPurchase, S2CCMGCShopConfig,
+                    S2CCMGCVerifyPurchase, S2CBSharkShopConfig, S2CBSharkVerifyPurchase, S2CMOLPointsWalletShopConfig,
+                    S2CMOLPointsCardShopConfig, S2CMOLBeginPurchase, S2CMOLVerifyPurchase, S2CFortumoShopConfig,
+                    S2CFortumoVerifyPurchase, S2CMyCardShopConfig, S2CMyCardVerifyPurchase, S2CTapjoyOfferWallReward,
+                    S2CAdLocationConfig, S2CAmazonAdsInterstitialConfig, S2CChartboostConfig, S2CAdLogicConfig>();
 
 /// Counts the lists that this thread is in the middle of decoding.
 class ListDepth {
@@ -57,6 +57,7 @@ void S2CProtoList::decode(const tav::JsonStream& stream) {
   std::vector<std::string> texts;
   stream.pop(kProtocols, texts);
   for (const std::string& text : texts) {
-    if (auto protocol = tav::JsonProtocolCoder::getDefaultInstance()->decode(text)) protocols.push_back(std::move(protocol));
+    if (auto protocol = tav::JsonProtocolCoder::getDefaultInstance()->decode(text))
+      protocols.push_back(std::move(protocol));
   }
 }

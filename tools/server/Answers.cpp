@@ -1,0 +1,173 @@
+#include "tools/server/Answers.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "core/app/PlatformIds.h"
+#include "core/stream/JsonText.h"
+#include "core/util/Time.h"
+#include "game/data/tuning/DefaultTuning.h"
+#include "game/flow/AppId.h"
+#include "game/flow/messages/ServerRecords.h"
+
+namespace server {
+namespace {
+
+using tav::PurchasePlatform;
+
+/// How one platform's proof of payment is answered.
+struct Verification {
+  C2SType request;
+  S2CType answer;
+  /// kNone where the request names it.
+  int platform;
+  /// The members of the request that the answer repeats, besides the product id.
+  std::vector<const char*> echoed;
+};
+
+const Verification kVerifications[] = {
+    {kC2SAppStoreVerifyPurchase, kS2CAppStoreVerifyPurchase, PurchasePlatform::kAppStore, {"transactionId"}},
+    {kC2SGooglePlayVerifyPurchase, kS2CGooglePlayVerifyPurchase, PurchasePlatform::kGooglePlay, {"orderId"}},
+    {kC2SCMGCVerifyPurchase, kS2CCMGCVerifyPurchase, PurchasePlatform::kCMGC, {}},
+    {kC2SBSharkVerifyPurchase, kS2CBSharkVerifyPurchase, PurchasePlatform::kBShark, {"orderIds"}},
+    {kC2SMOLVerifyPurchase, kS2CMOLVerifyPurchase, PurchasePlatform::kNone, {"purchasePlatform", "paymentId"}},
+    {kC2SMyCardVerifyPurchase, kS2CMyCardVerifyPurchase, PurchasePlatform::kMyCard, {}},
+    {kC2SFortumoVerifyPurchase,
+     kS2CFortumoVerifyPurchase,
+     PurchasePlatform::kFortumo,
+     {"paymentCode", "messageId", "price", "currency", "creditAmount", "creditName"}},
+};
+
+void mergePatch(Json::Value& target, const Json::Value& patch) {
+  if (!patch.isObject()) {
+    target = patch;
+    return;
+  }
+  if (!target.isObject()) target = Json::objectValue;
+  for (const std::string& name : patch.getMemberNames()) {
+    if (patch[name].isNull()) {
+      target.removeMember(name);
+    } else {
+      mergePatch(target[name], patch[name]);
+    }
+  }
+}
+
+Json::Value message(S2CType type, Json::Value members = {}) {
+  members["type"] = type;
+  return members;
+}
+
+/// Lists of messages and of a gift's operations travel as lists of their JSON texts.
+Json::Value textsOf(const Json::Value& list) {
+  Json::Value texts(Json::arrayValue);
+  for (const Json::Value& element : list) texts.append(tav::styledJson(element));
+  return texts;
+}
+
+/// Only Google Play's proof bears a mark that tells a sandbox payment from any other.
+bool isSandboxProof(const Json::Value& request) {
+  return request["type"] != kC2SGooglePlayVerifyPurchase || request["signature"] == "sandbox";
+}
+
+Json::Value offerWallReward(const Json::Value& request) {
+  Json::Value answer = message(kS2CTapjoyOfferWallReward);
+  answer["retcode"] = 0;
+  answer["reward"] = request["reward"];
+  return answer;
+}
+
+}  // namespace
+
+Answers::Answers(const std::string& address, const std::string& overlay) : _address(address) {
+  Json::Value patch;
+  if (!tav::parseJson(overlay, patch) || !patch.isObject())
+    throw std::invalid_argument("the overlay is no JSON object");
+
+  _document["serverList"]["retcode"] = 0;
+  _document["serverList"]["quit"] = 0;
+  _document["serverList"]["logicServer"] = address;
+  _document["version"] = kClientVersion;
+  tav::JsonStream(_document).push("serverConfig", defaultTuning());
+  mergePatch(_document, patch);
+}
+
+Json::Value Answers::to(const Json::Value& request) const {
+  switch (request["type"].asInt()) {
+    case kC2SGetServerList: return message(kS2CGetServerList, _document["serverList"]);
+    case kC2SGetServerInfo: return serverInfo();
+    case kC2SGetReward: return rewards(request);
+    case kC2SMOLBeginPurchase: return openPayment(request);
+    case kC2STapjoyOfferWallReward: return offerWallReward(request);
+    default: return verifyPayment(request);
+  }
+}
+
+Json::Value Answers::refusal() {
+  Json::Value answer = message(kS2CError);
+  answer["error"] = S2CError::kCannotHandle;
+  return answer;
+}
+
+Json::Value Answers::serverInfo() const {
+  Json::Value info = message(kS2CGetServerInfo);
+  info["version"] = _document["version"];
+  info["serverTime"] = tav::Time::getTimeInSeconds();
+  info["serverConfig"] = _document["serverConfig"];
+
+  // It goes last, because the game starts its ads and settles its shops when it arrives.
+  Json::Value messages = _document["messages"];
+  messages.append(info);
+  Json::Value list = message(kS2CProtoList);
+  list["protocols"] = textsOf(messages);
+  return list;
+}
+
+Json::Value Answers::rewards(const Json::Value& request) const {
+  const Json::Value& received = request["excludeRewardIds"];
+  Json::Value answer = message(kS2CGetReward);
+  for (Json::Value gift : _document["rewards"]) {
+    answer["rewardData"]["rewardIds"].append(gift["rewardId"]);
+    if (std::find(received.begin(), received.end(), gift["rewardId"]) != received.end()) continue;
+    gift["rewards"] = textsOf(gift["rewards"]);
+    answer["rewardData"]["rewardRecords"].append(gift);
+  }
+  return answer;
+}
+
+Json::Value Answers::openPayment(const Json::Value& request) const {
+  Json::Value answer = message(kS2CMOLBeginPurchase);
+  answer["retcode"] = 0;
+  answer["purchasePlatform"] = request["purchasePlatform"];
+  answer["paymentUrl"] = _address + "/sandbox/pay";
+  answer["returnUrl"] = _address + "/sandbox/paid";
+  answer["paymentId"] = "SANDBOX-" + std::to_string(tav::Time::getTimeInMicroSeconds());
+  return answer;
+}
+
+Json::Value Answers::verifyPayment(const Json::Value& request) const {
+  const auto* rule = std::ranges::find(kVerifications, request["type"].asInt(), &Verification::request);
+  if (rule == std::end(kVerifications)) return refusal();
+
+  Json::Value answer = message(rule->answer);
+  answer["retcode"] = isSandboxProof(request) ? 0 : 1;
+  answer["purchasePlatform"] = rule->platform;
+  answer["productId"] = request["productId"];
+  for (const char* member : rule->echoed) answer[member] = request[member];
+  if (rule->answer == kS2CMOLVerifyPurchase) answer["amount"] = priceOf(request["productId"]);
+  return answer;
+}
+
+/// The amount that a points card must bring; null for any other product.
+Json::Value Answers::priceOf(const Json::Value& productId) const {
+  for (const Json::Value& catalogue : _document["messages"]) {
+    if (catalogue["type"] != kS2CMOLPointsCardShopConfig) continue;
+    for (const Json::Value& product : catalogue["products"]) {
+      if (product["productId"] == productId) return product["priceInFractionUnit"];
+    }
+  }
+  return {};
+}
+
+}  // namespace server

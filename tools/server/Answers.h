@@ -1,0 +1,41 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <string>
+
+namespace server {
+
+/// What the local server says to each request. It remembers nothing of any player.
+///
+/// All of it comes from one document, over which the overlay is laid as a JSON merge patch: objects merge, null
+/// removes, and anything else replaces. The document's members:
+///
+///   "serverList"    the gate's "retcode", "quit" and "logicServer"
+///   "version"       that of the current client
+///   "serverConfig"  the tuning, at first the game's built-in one
+///   "messages"      whole messages that go ahead of the server information: catalogues, ad locations, ad rules
+///   "rewards"       gifts, each with "rewardId", "title" and its operations as objects in "rewards"
+class Answers {
+ public:
+  /// `address` is the server's own. Throws std::invalid_argument unless `overlay` is the text of a JSON object.
+  Answers(const std::string& address, const std::string& overlay);
+
+  /// Throws Json::Exception when a member of the request or the document is of the wrong kind.
+  Json::Value to(const Json::Value& request) const;
+
+  /// The answer to a request that cannot be served.
+  static Json::Value refusal();
+
+ private:
+  Json::Value serverInfo() const;
+  Json::Value rewards(const Json::Value& request) const;
+  Json::Value openPayment(const Json::Value& request) const;
+  Json::Value verifyPayment(const Json::Value& request) const;
+  Json::Value priceOf(const Json::Value& productId) const;
+
+  std::string _address;
+  Json::Value _document;
+};
+
+}  // namespace server
