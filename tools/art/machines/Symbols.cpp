@@ -169,7 +169,7 @@ void paintOrdinary(Canvas& canvas, const Theme& theme, const catalogue::Symbol& 
   } else if (lowRanks == std::ssize(kCourtCards)) {
     paintCourtCard(canvas, theme, theme.motifOf(symbol.id), kCourtCards[rank - kHighRanks]);
   } else {
-    sticker(canvas, theme.motifOf(symbol.id), canvas.bounds().inset(8),
+    sticker(canvas, theme.motifOf(symbol.id), canvas.bounds().inset(10),
             {.outline = theme.cabinet.darker(0.6), .outlineWidth = 1});
   }
 }

@@ -35,13 +35,13 @@ void paintFreeSpinLight(Canvas& canvas, double reach, double phase) {
   const Rect whole = canvas.bounds();
   const Path column = rounded(Rect::around(whole.center(), whole.w - 2, (whole.h - 2) * reach), 4);
   canvas.clipped(column, [&] {
-    canvas.fill(vertical({0x4a12a0, 0xc42cc0, 0x4a12a0}));
+    canvas.fill(vertical({0xf07a10, 0xffd84a, 0xf07a10}));
     for (int step = -1; step * kPitch < whole.h + kPitch; ++step) {
       const Rect row{0, (step - phase) * kPitch, whole.w, kPitch};
-      canvas.fill(Path("M0 55 L50 0 100 55 V100 L50 45 0 100 Z").placed(row), kWhite.alpha(0.13));
+      canvas.fill(Path("M0 55 L50 0 100 55 V100 L50 45 0 100 Z").placed(row), kWhite.alpha(0.3));
     }
   });
-  canvas.innerShadow(column, kGold, 6, {});
+  canvas.innerShadow(column, kRed.alpha(0.7), 6, {});
   canvas.stroke(column, kGold.lighter(0.5), 1.6);
 }
 
