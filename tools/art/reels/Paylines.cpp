@@ -10,7 +10,8 @@ namespace {
 using catalogue::Layout;
 using catalogue::Payline;
 
-constexpr double kLineWidth = 4;
+/// How far short of the far side a line ends.
+constexpr double kEndGap = 8;
 /// Room that a line's centre keeps from the edge of its picture.
 constexpr double kEdgeRoom = 2;
 /// How far inside a row a line must run to be seen to cross it.
@@ -67,13 +68,15 @@ void paintLine(Canvas& canvas, const Layout& layout, const Payline& line, Color 
   std::vector<Point> course;
   for (int reel = 0; reel < layout.reels; ++reel) course.push_back(place(kBoard.x + (reel + 0.5) * cell, rises[reel]));
   if (line.badgeSide == catalogue::Side::kRight) std::ranges::reverse(course);
-  const Point end{line.badgeSide == catalogue::Side::kLeft ? box.w - 2 * kLineWidth : 2 * kLineWidth, course.back().y};
+  const Point end{line.badgeSide == catalogue::Side::kLeft ? box.w - kEndGap : kEndGap, course.back().y};
   course.insert(course.begin(), place(line.badge.x, 0));
   course.push_back(end);
 
   const Path path = polyline(course);
-  canvas.stroke(path, color.darker(0.72), kLineWidth);
-  canvas.stroke(path, color, kLineWidth - 1.6);
+  // A new scene shows every line at once: the more there are, the thinner, so that the symbols still show.
+  const double width = 9 / std::sqrt(layout.paylines.size());
+  canvas.stroke(path.moved({0, 0.4}), color.darker(0.75).alpha(0.6), width * 1.45);
+  canvas.stroke(path, color, width);
 }
 
 void paintFrame(Canvas& canvas, Color color) {
