@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/thread/Thread.h"
+
 namespace {
 
 bool passesAlone(const std::string& name) {
@@ -45,6 +47,8 @@ class OneProcessPerCase : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // An event raised off the main thread waits for that thread's next frame, which in a test might never come.
+  tav::Thread::recordMainThreadId();
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<OneProcessPerCase>().release());
   return RUN_ALL_TESTS();
