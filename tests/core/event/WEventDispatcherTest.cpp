@@ -12,8 +12,6 @@ namespace {
 
 class WEventDispatcherTest : public testing::Test {
  protected:
-  WEventDispatcherTest() { Thread::recordMainThreadId(); }
-
   WEventDispatcher::Callback note(char letter) {
     return [this, letter](WEvent*) { _calls += letter; };
   }

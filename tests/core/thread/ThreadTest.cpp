@@ -36,8 +36,7 @@ struct Job : ThreadPoolTask {
 };
 
 TEST(ThreadTest, RunsUntilItIsFinishedOrStopped) {
-  EXPECT_FALSE(Thread::isInMainThread());
-  Thread::recordMainThreadId();
+  std::thread([] { EXPECT_FALSE(Thread::isInMainThread()); }).join();
   EXPECT_TRUE(Thread::isInMainThread());
 
   Countdown finite;
