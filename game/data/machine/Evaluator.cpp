@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <functional>
+#include <numeric>
 
 #include "game/data/Coins.h"
 
@@ -84,15 +86,15 @@ Evaluator::Window Evaluator::readWindow(const SymbolGrid& grid) const {
 // A run of wilds alone is found too, as a run of any ordinary symbol.
 Evaluator::LineSet Evaluator::linesWithRun(const Window& window) const {
   if (_shortestPayingRun > _reels) return 0;
-  LineSet found = 0;
-  for (int symbol = kFirstOrdinaryPlace; symbol < kSymbolPlaces; ++symbol) {
-    LineSet unbroken = ~LineSet{0};
-    for (int reel = 0; reel < _shortestPayingRun; ++reel) {
-      unbroken &= window.linesOf[reel][symbol] | window.linesOf[reel][kSymbolWild];
+  std::array<LineSet, kSymbolPlaces - kFirstOrdinaryPlace> unbroken;
+  unbroken.fill(~LineSet{0});
+  for (int reel = 0; reel < _shortestPayingRun; ++reel) {
+    const BySymbol<LineSet>& linesOf = window.linesOf[reel];
+    for (size_t rank = 0; rank < unbroken.size(); ++rank) {
+      unbroken[rank] &= linesOf[kFirstOrdinaryPlace + rank] | linesOf[kSymbolWild];
     }
-    found |= unbroken;
   }
-  return found;
+  return std::reduce(unbroken.begin(), unbroken.end(), LineSet{0}, std::bit_or());
 }
 
 Evaluator::LineSet Evaluator::linesWithBonus(const Window& window) const {
@@ -110,22 +112,19 @@ Evaluator::LineSet Evaluator::linesWithBonus(const Window& window) const {
 
 // A run pays for its length as its ordinary symbol, and its wilds pay again by their own count.
 void Evaluator::payLine(int line, const Window& window, SpinOutcome& outcome) const {
-  const std::vector<int>& rows = _scheme->lines[line].rows;
-  int runSymbol = kSymbolWild;
-  int length = 0;
-  int wilds = 0;
-  for (; length < _reels; ++length) {
-    const int symbol = window.symbolAt[length + _reels * rows[length]];
-    if (symbol == kSymbolWild) {
-      ++wilds;
-    } else if (runSymbol == kSymbolWild && joinsRuns(symbol)) {
-      runSymbol = symbol;
-    } else if (symbol != runSymbol) {
-      break;
-    }
-  }
+  const auto reelsWith = [&](int symbol) {
+    unsigned reels = 0;
+    for (int reel = 0; reel < catalogue::kMaxReels; ++reel) reels |= (window.linesOf[reel][symbol] >> line & 1) << reel;
+    return reels;
+  };
+  const unsigned wildReels = reelsWith(kSymbolWild);
+  const int namingReel = std::min(std::countr_one(wildReels), _reels - 1);
+  const int runSymbol = window.symbolAt[namingReel + _reels * _scheme->lines[line].rows[namingReel]];
+  const bool ordinary = runSymbol >= kFirstOrdinaryPlace;
+  const int length = std::countr_one(wildReels | (ordinary ? reelsWith(runSymbol) : 0));
+  const int wilds = std::popcount(wildReels & ((1U << length) - 1));
 
-  const int64_t runPay = runSymbol == kSymbolWild ? 0 : _pays[runSymbol][length];
+  const int64_t runPay = ordinary ? _pays[runSymbol][length] : 0;
   const int64_t pay = runPay + _pays[kSymbolWild][wilds];
   if (pay == 0) return;
   outcome.lineWin = saturatingAdd(outcome.lineWin, pay);

@@ -1,26 +1,30 @@
 #include "game/data/machine/SymbolDraw.h"
 
-#include <limits>
+#include <bit>
 
 #include "core/util/Random.h"
 
 namespace {
 
-constexpr uint32_t kMaxTotalWeight = std::numeric_limits<uint32_t>::max();
+constexpr uint64_t kWords = uint64_t{1} << 32;
 constexpr int kAnyHeight = 0;
 
 }  // namespace
 
 std::optional<SymbolDraw> SymbolDraw::make(const SymbolWeights& weights, const SymbolsById& symbols, int reels) {
+  uint64_t total = 0;
+  for (const auto& [id, weight] : weights) total += weight;
+  if (total == 0 || total >= kWords) return std::nullopt;
+
   SymbolDraw draw;
-  draw._runningTotals.fill(kMaxTotalWeight);
+  draw._wordBounds.fill(kWords);
+  uint64_t runningTotal = 0;
   for (const auto& [id, weight] : weights) {
-    if (weight > kMaxTotalWeight - draw._totalWeight) return std::nullopt;
-    draw._totalWeight += weight;
+    runningTotal += weight;
     draw._ids.at(draw._entries) = id;
-    draw._runningTotals[draw._entries++] = draw._totalWeight;
+    // Rounded up, so that a word picks the same entry as it does in Random's weighted choice.
+    draw._wordBounds[draw._entries++] = (runningTotal * kWords + total - 1) / total;
   }
-  if (draw._totalWeight == 0) return std::nullopt;
 
   for (int reel = 0; reel < reels; ++reel) {
     for (int entry = 0; entry < draw._entries; ++entry) {
@@ -32,11 +36,12 @@ std::optional<SymbolDraw> SymbolDraw::make(const SymbolWeights& weights, const S
   return draw;
 }
 
-// Counting instead of searching leaves no branch that depends on the random word.
+// A binary search without a branch, because a branch on a random word is mispredicted half the time.
 inline int SymbolDraw::weightedEntry() const {
-  const uint32_t drawn = tav::Random::i32RandomUniform(_totalWeight - 1);
+  static_assert(std::has_single_bit(unsigned{kSymbolPlaces}));
+  const uint32_t word = tav::Random::i32RandomUniform();
   int entry = 0;
-  for (const uint32_t runningTotal : _runningTotals) entry += runningTotal <= drawn ? 1 : 0;
+  for (int step = kSymbolPlaces / 2; step > 0; step /= 2) entry += step * (_wordBounds[entry + step - 1] <= word);
   return entry;
 }
 

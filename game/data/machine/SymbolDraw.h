@@ -8,7 +8,7 @@
 #include "game/data/machine/SpinOutcome.h"
 #include "game/data/machine/SymbolConfig.h"
 
-/// One machine's weights for one probability group, laid out flat so that a draw is a random word and a count.
+/// One machine's weights for one probability group, laid out flat so that a draw is a random word and a short search.
 class SymbolDraw {
  public:
   /// Nothing when the weights cannot fill the reels: their sum is 0 or beyond 32 bits, or a reel admits none of their
@@ -31,10 +31,9 @@ class SymbolDraw {
   const SymbolConfig* firstFitting(const SymbolsById& symbols, int entry, int reel, int maxHeight) const;
 
   int _entries = 0;
-  uint32_t _totalWeight = 0;
   std::array<int, kSymbolPlaces> _ids{};
-  /// The places past the last entry hold the greatest value, which no draw reaches.
-  std::array<uint32_t, kSymbolPlaces> _runningTotals{};
+  /// The entries share out the 32-bit words by weight, in order; each has those below its bound that are still free.
+  std::array<uint64_t, kSymbolPlaces> _wordBounds{};
   /// By reel and entry, the symbol that lands there once the reel masks have had their say.
   std::array<std::array<Landing, kSymbolPlaces>, catalogue::kMaxReels> _landings{};
 };

@@ -197,6 +197,15 @@ TEST_F(MachineTest, MeetsTheExactOdds) {
   }
 }
 
+TEST_F(MachineTest, DrawsWhatTheLibrarysWeightedChoiceDraws) {
+  const SlotConfig slot = machine(3);
+  std::vector<int> drawn(100'000);
+  tav::Random::seed(3);
+  for (int& id : drawn) id = slot.genSymbol(2, 0, true, 0);
+  tav::Random::seed(3);
+  for (const int id : drawn) ASSERT_EQ(id, tav::Random::i32RandomUniformSelect(slot.symbolProbs()[2])->first);
+}
+
 TEST_F(MachineTest, StackedSymbolsCoverTheCellsAboveThem) {
   SlotConfig slot = machine(2);
   ASSERT_TRUE(slot.setSymbolProbs({{{A, 1}}}));
