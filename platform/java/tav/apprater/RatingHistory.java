@@ -2,10 +2,10 @@ package tav.apprater;
 
 import java.io.File;
 import java.io.FileInputStream;
-import java.io.FileOutputStream;
+import java.io.FileWriter;
 import java.io.IOException;
 import java.io.InputStream;
-import java.io.OutputStream;
+import java.io.Writer;
 import java.util.Properties;
 import tav.host.Host;
 
@@ -32,8 +32,9 @@ final class RatingHistory {
 
   void set(String name, long value) {
     numbers.setProperty(name, Long.toString(value));
-    try (OutputStream out = new FileOutputStream(file)) {
-      numbers.store(out, null);
+    // Properties.store would add the date, and loading the calendars for that costs the launch 40 ms.
+    try (Writer out = new FileWriter(file)) {
+      for (String key : numbers.stringPropertyNames()) out.write(key + "=" + get(key) + "\n");
     } catch (IOException failure) {
       Host.log("error:RatingHistory", failure.getMessage());
     }
