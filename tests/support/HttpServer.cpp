@@ -66,13 +66,13 @@ HttpServer::~HttpServer() {
   _parts->listener.join();
 }
 
-void HttpServer::serve(const std::string& path, Handler handler) {
+void HttpServer::setHandler(const std::string& path, Handler handler) {
   const std::scoped_lock lock(_parts->mutex);
   _parts->handlers[path] = std::move(handler);
 }
 
 void HttpServer::serve(const std::string& path, HttpAnswer answer) {
-  serve(path, [answer = std::move(answer)](const HttpRequest&) { return answer; });
+  setHandler(path, [answer = std::move(answer)](const HttpRequest&) { return answer; });
 }
 
 std::string HttpServer::url(const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,7 +34,9 @@ class HttpServer {
   ~HttpServer();
 
   /// Answers GET and POST requests for `path` from now on, in place of any earlier handler.
-  void serve(const std::string& path, Handler handler);
+  void serve(const std::string& path, std::convertible_to<Handler> auto handler) {
+    setHandler(path, std::move(handler));
+  }
   void serve(const std::string& path, HttpAnswer answer);
 
   /// Such as "http://127.0.0.1:40123", followed by `path`.
@@ -43,6 +46,9 @@ class HttpServer {
 
  private:
   struct Parts;
+
+  void setHandler(const std::string& path, Handler handler);
+
   std::unique_ptr<Parts> _parts;
 };
 
