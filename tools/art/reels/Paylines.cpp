@@ -73,9 +73,9 @@ void paintLine(Canvas& canvas, const Layout& layout, const Payline& line, Color 
   course.push_back(end);
 
   const Path path = polyline(course);
-  // A new scene shows every line at once: the more there are, the thinner, so that the symbols still show.
-  const double width = 9 / std::sqrt(layout.paylines.size());
-  canvas.stroke(path.moved({0, 0.4}), color.darker(0.75).alpha(0.6), width * 1.45);
+  // A new scene shows every line at once, so the more there are the thinner; the dark edge keeps a lone one visible.
+  const double width = 4.8 / std::pow(layout.paylines.size(), 0.3);
+  canvas.stroke(path, color.darker(0.78), width + 1.4);
   canvas.stroke(path, color, width);
 }
 
