@@ -1,7 +1,7 @@
 #include "game/app/AppDelegate.h"
 
 #include "game/flow/LogicMan.h"
-#include "game/flow/Screens.h"
+#include "game/screens/GameScreens.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/audio/Audio.h"
 
@@ -19,7 +19,7 @@ engine::SurfaceFormat AppDelegate::surfaceFormat() const {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
-  if (!Screens::getInstance()) return false;
+  if (!Screens::getInstance()) Screens::install(std::make_unique<GameScreens>());
   engine::Director::getInstance()->setFrameInterval(1.0F / 60);
   LogicMan::getInstance()->debugStartGame();
   if (engine::Director::getInstance()->hasEnded()) return false;

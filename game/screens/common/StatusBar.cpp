@@ -8,6 +8,8 @@ using namespace engine;
 
 namespace {
 
+constexpr char kCoinBar[] = "ui/main/coin_bg.png";
+constexpr char kLevelBadge[] = "ui/main/level_bg.png";
 constexpr CharMap kLevelDigits{"ui/main/level_digit_small.png", {11, 13}};
 constexpr float kFillSeconds = 1;
 
@@ -21,13 +23,13 @@ float expPercentage(int level, int64_t exp) {
 }  // namespace
 
 StatusBar::StatusBar(float y) {
-  ui::addSprite(this, "ui/main/coin_bg.png", {4, y, anchor::kLeft});
+  _coinBar = ui::addSprite(this, kCoinBar, {4, y, anchor::kLeft});
   ui::addButton(this, {"ui/main/shop_btn_on.png"}, {138, y + 2}, [] { LogicMan::getInstance()->chooseAndOpenShop(); });
   _coinLabel = ui::add(this, make<CountUpLabel>(ui::bold(20).within(83)), {117, y + 1, anchor::kRight});
 
   ui::addSprite(this, "ui/main/exp_bg.png", {312, y, anchor::kRight});
   _expProgress = ui::add(this, make<ProgressBar>("ui/main/exp_progress.png"), {312, y, anchor::kRight});
-  ui::addSprite(this, "ui/main/level_bg.png", {317, y, anchor::kRight});
+  _levelBadge = ui::addSprite(this, kLevelBadge, {317, y, anchor::kRight});
   _levelLabel = ui::addDigits(this, "0", kLevelDigits, {207, y + 8});
 
   showCoin(false);
@@ -55,4 +57,9 @@ void StatusBar::showLevelExp(bool animate) {
   _levelLabel->setText(std::to_string(game.level));
   _shownLevel = game.level;
   _shownExp = game.exp;
+}
+
+void StatusBar::setNight(bool night) {
+  _coinBar->setImage(night ? "ui/main/coin_bg_night.png" : kCoinBar);
+  _levelBadge->setImage(night ? "ui/main/level_bg_night.png" : kLevelBadge);
 }

@@ -15,8 +15,11 @@ class StatusBar : public engine::Node {
   /// A rise may be counted up; a fall always shows at once.
   void showCoin(bool animate);
   void showLevelExp(bool animate);
+  void setNight(bool night);
 
  private:
+  engine::Sprite* _coinBar;
+  engine::Sprite* _levelBadge;
   CountUpLabel* _coinLabel;
   engine::ProgressBar* _expProgress;
   engine::CharMapLabel* _levelLabel;

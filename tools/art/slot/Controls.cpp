@@ -14,7 +14,8 @@ void paintDoubleButton(Canvas& canvas) {
       canvas.fill(Path(suit).placed(Rect::around({0, -0.5}, 13, 14)), shaded(ink));
     });
   };
-  const char* spade = "M50 0 C30 25 0 40 0 62 C0 84 32 88 45 70 L36 100 H64 L55 70 C68 88 100 84 100 62 C100 40 70 25 50 0 Z";
+  const char* spade =
+      "M50 0 C30 25 0 40 0 62 C0 84 32 88 45 70 L36 100 H64 L55 70 C68 88 100 84 100 62 C100 40 70 25 50 0 Z";
   const char* heart = "M50 100 C30 75 0 55 0 28 C0 -4 42 -8 50 24 C58 -8 100 -4 100 28 C100 55 70 75 50 100 Z";
   playingCard({22, 26}, -14, spade, kNavy);
   playingCard({38, 26}, 12, heart, kRed);

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Size kExpBar{88, 18};
 
-void paintCoinBar(Canvas& canvas) {
-  plaque(canvas, {12, 1.5, 132, 28}, kNavy, 9);
+void paintCoinBar(Canvas& canvas, Color field) {
+  plaque(canvas, {12, 1.5, 132, 28}, field, 9);
   cutout(canvas, {0.5, 1, 28, 28}, {}, [](Canvas& face) { coin(face, {0, 0, 100, 100}); });
 }
 
 /// Lies over the experience bar, which shows through its window. The level's digits go on the top of the shield.
-void paintLevelFrame(Canvas& canvas) {
+void paintLevelFrame(Canvas& canvas, Color crest) {
   const Rect window{127 - kExpBar.w, 20 - kExpBar.h / 2, kExpBar.w, kExpBar.h};
   plaque(canvas, window.inset(-4, -4.4).moved({0, 0.5}), kNavy, 13);
   canvas.blended(Blend::Erase, 1, [&] { canvas.fill(pill(window), kBlack); });
@@ -23,7 +23,7 @@ void paintLevelFrame(Canvas& canvas) {
   canvas.stroke(shield.placed(box), kBrown, 1.2);
   bevel(canvas, shield.placed(box), metal(), 0.6);
   const Path face = shield.placed(box.inset(2.2));
-  canvas.outlined(face, vertical({kPurple.darker(0.35), kPurple, kPurple.lighter(0.15)}), kBrown.alpha(0.7), 0.5);
+  canvas.outlined(face, vertical({crest.darker(0.35), crest, crest.lighter(0.15)}), kBrown.alpha(0.7), 0.5);
   canvas.innerShadow(face);
   goldStar(canvas, Rect::around({22, 26}, 15));
 }
@@ -38,17 +38,23 @@ void paintBusySign(Canvas& canvas) {
   }
 }
 
+void addFrames(Album& album, const std::string& time, Color field, Color crest) {
+  album.picture("ui/main/coin_bg" + time + ".png", {144, 30}, [field](Canvas& canvas) { paintCoinBar(canvas, field); });
+  album.picture("ui/main/level_bg" + time + ".png", {132, 40},
+                [crest](Canvas& canvas) { paintLevelFrame(canvas, crest); });
+}
+
 }  // namespace
 
 void addStatusBar(Album& album) {
-  album.picture("ui/main/coin_bg.png", {144, 30}, paintCoinBar);
+  addFrames(album, "", kNavy, kPurple);
+  addFrames(album, "_night", kPurple.darker(0.5), kBlue.darker(0.35));
   album.picture("ui/main/shop_btn_on.png", {34, 36}, [](Canvas& canvas) {
     button(canvas, {0, 3, 34, 33}, kOrange, 9);
     icon(canvas, Rect::around({17, 18.6}, 16), Icon::Plus, kOrange);
   });
   album.picture("ui/main/exp_bg.png", kExpBar, [](Canvas& canvas) { well(canvas, canvas.bounds(), kNavy, 9); });
   album.picture("ui/main/exp_progress.png", kExpBar, [](Canvas& canvas) { bar(canvas, canvas.bounds(), kGreen); });
-  album.picture("ui/main/level_bg.png", {132, 40}, paintLevelFrame);
   album.picture("ui/main/level_digit_small.png", {110, 13},
                 [](Canvas& canvas) { digitMap(canvas, "0123456789", captionStyle(kPurple)); });
   album.picture("ui/main/coin.png", {26, 26}, [](Canvas& canvas) { coin(canvas, canvas.bounds()); });

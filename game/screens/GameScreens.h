@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/flow/Screens.h"
+
+/// The game's real scenes and popups, as the flow asks for them.
+class GameScreens : public Screens {
+ public:
+  Scene createMapScene(int world) override;
+  Scene createSlotScene() override;
+  Scene createDoubleWinScene() override;
+
+  Popup createShopPopup(tav::ShopMan& shop) override;
+  Popup createPurchasePlatformPopup() override;
+  Popup createVersionUpdatePopup(bool forced) override;
+  Popup createRewardPopup(const RewardRecord& reward) override;
+  Popup createNotificationPopup(NotificationLook look, const NotificationConfig& config) override;
+
+  void showIndicator(const std::string& text, float timeout) override;
+  void stopIndicator() override;
+  bool isIndicatorShowing() const override;
+};

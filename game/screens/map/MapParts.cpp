@@ -1,0 +1,30 @@
+#include "game/screens/map/MapParts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace mapParts {
+
+using namespace engine;
+
+Action bobbing(float height, float sinkSeconds) {
+  return act::forever(act::sequence({act::moveBy(0.5F, {0, height}), act::moveBy(sinkSeconds, {0, -height})}));
+}
+
+Node* addOnLandscape(Node* parent, const Ref<MenuItem>& item, Vec2 position) {
+  return ui::addInMenu<tav::ScrollMenu>(parent, item, position)->parent();
+}
+
+Ref<MenuItem> makeAnimatedButton(Animation& animation, size_t firstFrame, ui::Callback callback) {
+  auto& frames = animation.frames;
+  std::rotate(frames.begin(), frames.begin() + static_cast<ptrdiff_t>(firstFrame), frames.end());
+  const auto normal = make<Sprite>(frames.front());
+  normal->runAction(act::forever(act::animate(animation)));
+  return make<MenuItemImage>(normal, make<Sprite>(frames.front()), nullptr, std::move(callback));
+}
+
+void dismiss(Node*& node) {
+  if (node) std::exchange(node, nullptr)->removeFromParent();
+}
+
+}  // namespace mapParts

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/ui/ScrollControls.h"
+#include "game/data/catalogue/Worlds.h"
+#include "game/screens/common/Ui.h"
+
+/// What the parts of a map scene have in common.
+namespace mapParts {
+
+constexpr engine::Vec2 at(catalogue::Spot spot) { return {spot.x, spot.y}; }
+
+/// Rises by `height` in half a second and sinks back, for ever.
+engine::Action bobbing(float height, float sinkSeconds);
+
+/// Puts a button on the landscape, which can then still be dragged from there. Returns its menu.
+engine::Node* addOnLandscape(engine::Node* parent, const engine::Ref<engine::MenuItem>& item, engine::Vec2 position);
+
+/// A button that loops `animation` from the frame `firstFrame` on.
+engine::Ref<engine::MenuItem> makeAnimatedButton(engine::Animation& animation, size_t firstFrame,
+                                                 ui::Callback callback);
+
+/// Takes a node that may be absent off the screen, and forgets it.
+void dismiss(engine::Node*& node);
+
+}  // namespace mapParts

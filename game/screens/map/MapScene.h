@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "core/event/WEventDispatcher.h"
+#include "game/data/catalogue/Worlds.h"
+#include "game/screens/common/Ui.h"
+#include "game/screens/map/NightLook.h"
+#include "platform/engine/scene/Scene.h"
+
+class MapNews;
+class StatusBar;
+
+/// The home screen: one world's scrolling landscape with its machines, under the balance, the level and the timed
+/// bonus. Every visit builds a new one, so the locks and stars are those of the level on arrival.
+class MapScene : public engine::Layer {
+ public:
+  /// `world` is 1, 2 or 3.
+  static engine::Ref<engine::Scene> scene(int world);
+
+  explicit MapScene(const catalogue::World& world) : _world(world) {}
+
+  const catalogue::World& world() const { return _world; }
+
+ protected:
+  void onAppear() override;
+  void onExit() override;
+
+ private:
+  void initUI();
+  void addLandscape();
+  void addHarbours();
+  void addHeadUpDisplay();
+  /// Returns the button's menu.
+  Node* addCornerButton(const std::string& file, float x, ui::Callback callback);
+  void listen();
+
+  /// Brings night, fireworks and news into line with the tuning and the device's clock.
+  void refreshUI();
+  void setNight(bool night);
+
+  void onLevelUp(tav::WEvent* event);
+  void prevWorldBtnCallBack() const;
+  void nextWorldBtnCallBack();
+
+  std::string artFile(const char* name) const;
+
+  const catalogue::World& _world;
+  std::vector<tav::Subscription> _subscriptions;
+  NightLook _nightLook;
+  engine::Sprite* _background = nullptr;
+  /// Holds all that scrolls with the picture.
+  Node* _mapLayer = nullptr;
+  MapNews* _news = nullptr;
+  StatusBar* _statusBar = nullptr;
+  Node* _freeCoinsMenu = nullptr;
+  /// These two are null outside their hours.
+  Node* _nightLights = nullptr;
+  Node* _fireworks = nullptr;
+};
