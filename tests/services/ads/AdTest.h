@@ -7,8 +7,8 @@
 #include "services/ads/networks/AmazonAdsInterstitialMan.h"
 #include "services/ads/networks/ChartboostMans.h"
 #include "services/ads/networks/MoPubMans.h"
-#include "tests/services/EventLog.h"
 #include "tests/services/ServiceTest.h"
+#include "tests/support/EventLog.h"
 
 namespace tav {
 

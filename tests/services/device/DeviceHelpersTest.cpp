@@ -7,8 +7,8 @@
 #include "services/device/PhotoHelper.h"
 #include "services/device/TapjoyHelper.h"
 #include "services/device/UMengShareHelper.h"
-#include "tests/services/EventLog.h"
 #include "tests/services/ServiceTest.h"
+#include "tests/support/EventLog.h"
 
 namespace tav {
 namespace {

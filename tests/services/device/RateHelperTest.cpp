@@ -2,9 +2,9 @@
 #include "core/app/TAVConfig.h"
 #include "core/app/TAVConfigMan.h"
 #include "services/device/RateHelper.h"
-#include "tests/services/EventLog.h"
 #include "tests/services/ServiceTest.h"
 #include "tests/support/EarlierRun.h"
+#include "tests/support/EventLog.h"
 
 namespace tav {
 namespace {

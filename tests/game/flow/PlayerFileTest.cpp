@@ -1,0 +1,117 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "core/util/CommonUtils.h"
+#include "game/data/player/SaveFile.h"
+#include "tests/game/flow/FlowRig.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using tav::CommonUtils;
+
+std::string contentOf(const std::string& path) {
+  std::string bytes;
+  CommonUtils::readFile(path, bytes);
+  return bytes;
+}
+
+void expectStartingItems() {
+  const auto& items = game().inventory.items;
+  ASSERT_EQ(items.size(), 9U);
+  EXPECT_EQ(std::vector({items[0].itemId, items[0].num, items[1].itemId, items[1].num, items[2].itemId}),
+            std::vector({2, 1, 1, 1, 0}));
+  EXPECT_TRUE(game().inventoryNewItemFlag);
+}
+
+/// Runs `work` in a copy of this process that ends as if killed, and gives its id.
+template <class Work>
+pid_t inChild(Work work) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  work();
+  _exit(0);
+}
+
+TEST(PlayerFile, ANewPlayerIsSavedEveryThirtySeconds) {
+  FlowRig rig;
+  rig.launchGame();
+  expectStartingItems();
+  rig.run(29);
+  EXPECT_FALSE(rig.saved());
+  rig.run(2);
+  EXPECT_EQ(rig.saved().value().coins, 200'000);
+  game().coins = 7;
+  rig.run(30);
+  EXPECT_EQ(rig.saved().value().coins, 7);
+}
+
+TEST(PlayerFile, ARejectedFileIsKeptAsideAndSoIsAnEarlierOne) {
+  FlowRig rig;
+  PlayerRecord rich;
+  rich.coins = 999;
+  std::string damaged = packSave(rich);
+  damaged[20] ^= 1;
+  const std::string path = logic().getDataPath();
+  CommonUtils::writeFile(path, damaged);
+  CommonUtils::writeFile(path + ".rejected", "earlier");
+
+  rig.launchGame();
+  rig.enterBackground();
+  EXPECT_TRUE(rig.log().contains("error:LogicMan::loadData"));
+  EXPECT_EQ(rig.saved().value().coins, 0);
+  expectStartingItems();
+  EXPECT_EQ(contentOf(path + ".rejected"), "earlier");
+  EXPECT_EQ(contentOf(path + ".rejected-2"), damaged);
+}
+
+TEST(PlayerFile, WhatCannotBeReadIsKeptAsideAndAFailedWriteIsLogged) {
+  FlowRig rig;
+  const std::string path = logic().getDataPath();
+  fs::create_directories(path + "/inside");
+  rig.launchGame();
+  EXPECT_TRUE(fs::exists(path + ".rejected/inside"));
+
+  fs::create_directories(path + "/inside");
+  EXPECT_FALSE(logic().saveData());
+  EXPECT_TRUE(rig.log().contains("error:LogicMan::saveData"));
+}
+
+TEST(PlayerFile, AKillDuringASaveLeavesTheOldOrTheNewPlayer) {
+  FlowRig rig;
+  rig.launchAs({.coins = 1});
+  game().coins = 2;
+
+  // The file size limit kills the writer after exactly that many bytes.
+  const rlim_t size = packSave(game()).size();
+  for (const rlim_t written : {rlim_t{0}, rlim_t{1}, size / 2, size - 1}) {
+    int status = 0;
+    const pid_t child = inChild([&] {
+      const rlimit limit{written, written};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+      logic().saveData();
+    });
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(rig.saved().value().coins, 1) << written;
+  }
+
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = inChild([] {
+      while (logic().saveData()) {
+      }
+    });
+    for (int read = 0; read < round * 5; ++read) EXPECT_TRUE(rig.saved());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_THAT(rig.saved().value().coins, testing::AnyOf(1, 2));
+  }
+}
+
+}  // namespace
+}  // namespace test

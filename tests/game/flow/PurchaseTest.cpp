@@ -1,0 +1,232 @@
+#include "core/app/PlatformIds.h"
+#include "core/res/Localization.h"
+#include "game/flow/NotificationMan.h"
+#include "game/flow/messages/MsgMan.h"
+#include "services/ads/AdLogicMan.h"
+#include "services/shop/ShopMan.h"
+#include "tests/game/flow/FlowRig.h"
+#include "tests/support/EarlierRun.h"
+#include "tests/support/Pump.h"
+
+namespace test {
+namespace {
+
+using server::Fault;
+using tav::PurchasePlatform;
+
+/// 1100 coins, and five of item 3.
+constexpr char kCoinPack[] = "tav.slots.goldpile01";
+constexpr char kItemPackage[] = "tav.slots.100spinsdoubleexpitempackage";
+
+void startBuying(FlowRig& rig, const std::string& productId, int platform = PurchasePlatform::kGooglePlay) {
+  rig.java().setReply("Dialog.button", "1");
+  tav::ShopMan* shop = tav::ShopMan::getActiveShopMan(platform);
+  ASSERT_TRUE(shop);
+  shop->buyProduct(shop->getProduct(productId));
+}
+
+void buy(FlowRig& rig, const std::string& productId, int platform = PurchasePlatform::kGooglePlay) {
+  startBuying(rig, productId, platform);
+  rig.step(2);
+}
+
+void expectOutcome(const FlowRig& rig, const std::string& key) {
+  EXPECT_EQ(rig.screens.indicator, tav::localized(key));
+  EXPECT_EQ(rig.screens.indicatorTimeout, 1);
+}
+
+void fillInventory() {
+  for (ItemData& slot : game().inventory.items) slot = ItemData(1, 1);
+}
+
+TEST(Purchase, AGiftAndAPurchaseAreStillThereAfterAKill) {
+  earlierRun([] {
+    FlowRig rig({.server = playOverlay()});
+    rig.launchGame();
+    logic().acceptReward(1);
+    buy(rig, kCoinPack);
+    expectOutcome(rig, "purchase.success");
+  });
+  FlowRig rig({.server = playOverlay()});
+  rig.launchGame();
+  rig.run(2);
+  EXPECT_EQ(game().coins, 200'000 + 100'000 + 2 * 110'000);
+  EXPECT_EQ(game().inventory.items[0].num, 2);
+  EXPECT_EQ(game().purchaseProtectProbTimes, 20);
+  EXPECT_THAT(rig.screens.popups(), IsEmpty());
+  EXPECT_THAT(rig.server().requests(kC2SGooglePlayVerifyPurchase), IsEmpty());
+}
+
+TEST(Purchase, CoinsComeWithTheBestDiscountInEffectAndEndTheAds) {
+  FlowRig rig({.server = R"({"messages": [{"type": 26, "purchaseVirtualCurrencyToDisableAd": 9}], "serverConfig": {
+      "discountPercents": {"1": 120, "2": 150, "3": 150, "4": 300, "6": 400},
+      "notifications": [{"notifyId": 1, "valid": 1}, {"notifyId": 2, "valid": 1}, {"notifyId": 3, "valid": 1},
+                        {"notifyId": 4, "valid": 1, "notifyEndTime": 5}]}})"});
+  rig.launchAs({.coins = 0});
+  EventLog events(EventMan::getInstance(), {kEventTypeCoinChanged, kEventTypeBoughtProduct});
+  EXPECT_FALSE(tav::AdLogicMan::getInstance()->isAdPermanentDisabled());
+
+  startBuying(rig, kCoinPack);
+  EXPECT_EQ(rig.screens.indicator, tav::localized("purchase.process"));
+  EXPECT_EQ(rig.screens.indicatorTimeout, Screens::kNoTimeout);
+  rig.step();
+  EXPECT_EQ(game().coins, 165'000);
+  EXPECT_TRUE(game().hasBuyCoin2);
+  EXPECT_EQ(NotificationMan::getInstance()->discountNotification()->notifyId, 2);
+  EXPECT_THAT(events.take(), ElementsAre(kEventTypeCoinChanged, kEventTypeBoughtProduct));
+  EXPECT_TRUE(tav::AdLogicMan::getInstance()->isAdPermanentDisabled());
+}
+
+TEST(Purchase, AProductUnlocksTheFishThatItWasBoughtFor) {
+  FlowRig rig({.server = "{}"});
+  rig.launchGame();
+  EventLog events(EventMan::getInstance(), {kEventTypeExtraFishUnlocked});
+  game().specialProducts[kItemPackage].data = 4;
+  buy(rig, kCoinPack);
+  EXPECT_THAT(game().unlockedExtraFish, IsEmpty());
+
+  buy(rig, kItemPackage);
+  const PlayerRecord saved = rig.saved().value();
+  EXPECT_THAT(saved.unlockedExtraFish, ElementsAre(4));
+  EXPECT_EQ(std::pair(saved.inventory.items[2].itemId, saved.inventory.items[2].num), std::pair(3, 5));
+  EXPECT_EQ(events.take().size(), 1U);
+}
+
+TEST(Purchase, APackageWithoutRoomIsNotPaidFor) {
+  FlowRig rig({.server = "{}"});
+  rig.launchGame();
+  fillInventory();
+  rig.java().clearCalls();
+  buy(rig, kItemPackage);
+  expectOutcome(rig, "purchase.fail");
+  EXPECT_THAT(rig.java().calls(), IsEmpty());
+}
+
+TEST(Purchase, APackageWhoseRoomWentDuringThePaymentFailsAndComesInALaterRun) {
+  earlierRun([] {
+    FlowRig rig({.server = "{}"});
+    rig.launchGame();
+    startBuying(rig, kItemPackage);
+    fillInventory();
+    rig.step();
+    expectOutcome(rig, "purchase.fail");
+    EXPECT_FALSE(game().adFree);
+    game().inventory.remove(8);
+    rig.enterBackground();
+  });
+  FlowRig rig({.server = "{}"});
+  rig.launchGame();
+  EXPECT_EQ(game().inventory.items[8].num, 5);
+}
+
+TEST(Purchase, EveryAnswerButAGoodVerdictEndsTheWait) {
+  FlowRig rig({.server = "{}"});
+  rig.launchGame();
+  for (const Fault fault : {Fault::kHttpError, Fault::kGarbage}) {
+    rig.server().setFault(kC2SGooglePlayVerifyPurchase, fault);
+    buy(rig, kCoinPack);
+    expectOutcome(rig, "purchase.fail");
+  }
+  rig.server().setFault(kC2SGooglePlayVerifyPurchase, Fault::kNone);
+  for (const auto& [answer, key] : {
+           std::pair(R"({"type": 9, "retcode": 2, "purchasePlatform": 2})", "purchase.fail"),
+           {R"({"type": 9, "purchasePlatform": 5})", "purchase.fail"},
+           {R"({"type": 2, "protocols": ["x"]})", "purchase.fail"},
+           {R"({"type": 5})", "purchase.fail"},
+           {R"({"type": 1, "error": 7})", "purchase.fail"},
+           {R"({"type": 1, "error": 1})", "server.msgerror"},
+       }) {
+    SCOPED_TRACE(answer);
+    rig.server().setAnswer(kC2SGooglePlayVerifyPurchase, answer);
+    buy(rig, kCoinPack);
+    expectOutcome(rig, key);
+  }
+  EXPECT_EQ(game().coins, 200'000);
+}
+
+TEST(Purchase, TheFailureOfAnotherRequestDoesNotEndTheWait) {
+  FlowRig rig({.server = "{}"});
+  rig.launchGame();
+  rig.server().setFault(kC2SGooglePlayVerifyPurchase, Fault::kSilence);
+  rig.server().setFault(kC2SGetReward, Fault::kHttpError);
+  startBuying(rig, kCoinPack);
+  pumpUntil([&] { return !rig.server().requests(kC2SGooglePlayVerifyPurchase).empty(); });
+
+  EventLog errors(EventMan::getInstance(), {kEventTypeMsgError});
+  MsgMan::getInstance()->getReward({});
+  pumpUntil([&] { return !errors.take().empty(); });
+  EXPECT_EQ(rig.screens.indicator, tav::localized("purchase.process"));
+  rig.server().setFault(kC2SGooglePlayVerifyPurchase, Fault::kNone);
+  rig.step();
+  expectOutcome(rig, "purchase.success");
+}
+
+TEST(Purchase, OnePaidOfflineIsDeliveredAfterTheNextHandshake) {
+  earlierRun([] {
+    FlowRig rig;
+    rig.launchGame();
+    buy(rig, kCoinPack);
+    expectOutcome(rig, "purchase.fail");
+  });
+  FlowRig rig({.server = "{}"});
+  rig.launchGame();
+  EXPECT_EQ(game().coins, 310'000);
+}
+
+TEST(Purchase, EveryPlatformSellsFromTheServersCatalogue) {
+  const struct {
+    int platform;
+    int catalogue;
+    int request;
+  } shops[] = {{2, 8, 5}, {3, 14, 9}, {4, 15, 9}, {5, 20, 11}, {6, 18, 10}, {7, 12, 7}, {8, 10, 6}};
+  Json::Value overlay;
+  for (const auto& shop : shops) {
+    Json::Value& message =
+        overlay["messages"].append(json(R"({"gameId": "g", "companySecurityKey": "k", "serviceId": "s",
+        "inAppSecret": "x", "bsharkAppId": "i", "bsharkAppKey": "k", "products": [{"productId": "pack", "quantity": 100000,
+        "price": "$1", "skuType": "inapp", "priceInFractionUnit": 100, "requestPrice": "1", "requestTimes": 2}]})"));
+    message["type"] = shop.catalogue;
+    if (shop.platform == PurchasePlatform::kMOLPointsWallet) message["products"][0]["priceInFractionUnit"] = "100";
+  }
+  FlowRig rig({.server = overlay.toStyledString(),
+               .rig = {.package = packageWithChannel(R"("supportPurchasePlatforms": [2, 3, 4, 5, 6, 7, 8])")}});
+  rig.launchGame();
+  logic().chooseAndOpenShop();
+  EXPECT_THAT(rig.screens.popups(), ElementsAre("platforms"));
+
+  for (const auto& shop : shops) {
+    SCOPED_TRACE(shop.platform);
+    const int64_t before = game().coins;
+    const size_t requests = rig.server().requests(shop.request).size();
+    buy(rig, "pack", shop.platform);
+    expectOutcome(rig, "purchase.success");
+    EXPECT_EQ(game().coins - before, 100'000);
+    EXPECT_EQ(rig.server().requests(shop.request).size(), requests + 1);
+  }
+  rig.server().setFault(kC2SMOLBeginPurchase, Fault::kHttpError);
+  buy(rig, "pack", PurchasePlatform::kMOLPointsWallet);
+  expectOutcome(rig, "purchase.fail");
+  rig.log().take();
+}
+
+TEST(Purchase, TheBuiltInCatalogueOpensOffline) {
+  FlowRig rig;
+  rig.launchGame();
+  logic().chooseAndOpenShop();
+  EXPECT_THAT(rig.screens.popups(), ElementsAre("shop 2"));
+  EXPECT_THAT(rig.tracked("openShop"), ElementsAre("{coin=2000.00, hour=12, level=0, minute=0, result=1, wday=2}"));
+
+  const auto& products = tav::ShopMan::getActiveShopMan(PurchasePlatform::kGooglePlay)->_products;
+  EXPECT_EQ(products.size(), 14U);
+  EXPECT_EQ(std::ranges::count(products, 1, &tav::ShopProduct::showInShop), 10);
+}
+
+TEST(Purchase, AForbiddenPlatformHasNoShop) {
+  FlowRig rig({.server = R"({"serverConfig": {"forbidPurchasePlatforms": [2]}})"});
+  rig.launchGame();
+  logic().chooseAndOpenShop();
+  EXPECT_THAT(rig.screens.popups(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
