@@ -38,9 +38,9 @@ void addHereArrow(Node* mapLayer, Vec2 machine) {
   Node* group = ui::addGroup(mapLayer, 1);
   const Sprite* arrow = ui::addSprite(group, "ui/map/arrow.png", {machine + Vec2(0, 30), anchor::kBottom});
   const Vec2 top = arrow->position() + Vec2(0, arrow->contentSize().height);
-  ui::addSprite(group, "ui/map/here_bg.png", top + Vec2(0, 9));
-  ui::addText(group, tav::formatText(tav::localized("map.here"), kLevelsBetweenMachines),
-              ui::bold(16, color::kYellow).within(54), {top, anchor::kBottom});
+  const Label* text = ui::addText(group, tav::formatText(tav::localized("map.here"), kLevelsBetweenMachines),
+                                  ui::bold(16, color::kYellow).within(64), {top, anchor::kBottom});
+  ui::addSprite(group, "ui/map/here_bg.png", {top + Vec2(0, text->contentSize().height / 2), anchor::kCenter, -1});
   group->runAction(bobbing(15, 0.7F));
 }
 
@@ -51,13 +51,14 @@ void addMapTrail(Node* mapLayer, const catalogue::World& world) {
   for (size_t i = 0; i < world.machines.size(); ++i) unlockLevels.push_back(machineOf(world, i).unlockLevel);
   const auto progress = MapProgress::of(unlockLevels, static_cast<int>(world.stars.size()), Game::getInstance()->level);
 
-  for (size_t i = 0; i < world.machines.size(); ++i) {
-    addMachine(mapLayer, machineOf(world, i), at(world.machines[i]), progress.open[i]);
-  }
-  if (progress.here) addHereArrow(mapLayer, at(world.machines[*progress.here]));
+  // The stars come first, so that one close to a machine cannot cover its name.
   for (int i = 0; i < progress.shownStars; ++i) {
     const bool lit = i < progress.litStars;
     ui::addSprite(mapLayer, lit ? "ui/map/star_active.png" : "ui/map/star_inactive.png", at(world.stars[i]))
         ->setScale(lit ? kLitStarScale : 1);
   }
+  for (size_t i = 0; i < world.machines.size(); ++i) {
+    addMachine(mapLayer, machineOf(world, i), at(world.machines[i]), progress.open[i]);
+  }
+  if (progress.here) addHereArrow(mapLayer, at(world.machines[*progress.here]));
 }

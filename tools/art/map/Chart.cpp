@@ -4,7 +4,9 @@ namespace art {
 namespace {
 
 constexpr double kWayHalfWidth = 7;
-constexpr double kButtonRadius = 35;
+/// The middle of a machine's button and the paving under it, from the machine's place.
+constexpr Point kButtonAndPlaza{0, 7};
+constexpr double kButtonRadius = 40;
 
 /// A smooth outline through `corners`, broken up into coves and headlands.
 Path coastThrough(const std::vector<Point>& corners, Scatter& scatter) {
@@ -20,14 +22,17 @@ Path coastThrough(const std::vector<Point>& corners, Scatter& scatter) {
 Path trailOf(const catalogue::World& world, size_t firstLeg) {
   constexpr size_t kLaterLegs = 10;
   std::vector<Point> stops;
-  if (world.previous) stops.push_back(Chart::at(*world.previous));
   size_t machine = 0;
   for (size_t star = 0; star < world.stars.size(); ++star) {
     const bool startsLeg = star == 0 || star == firstLeg + (machine - 1) * kLaterLegs;
     if (startsLeg && machine < world.machines.size()) stops.push_back(Chart::at(world.machines[machine++]));
     stops.push_back(Chart::at(world.stars[star]));
   }
-  return curve(stops);
+  Path trail = curve(stops);
+  if (!world.previous) return trail;
+  const Point harbour = Chart::at(*world.previous);
+  const Point junction = std::ranges::min(stops, {}, [&](Point stop) { return (stop - harbour).length(); });
+  return trail.add(curve({harbour, (harbour + junction) * 0.5, junction}));
 }
 
 bool encloses(const std::vector<Point>& outline, Point point) {
@@ -99,7 +104,9 @@ bool Chart::isLand(Point point) const {
 
 bool Chart::isClear(Point center, double radius) const {
   const auto onWay = [&](Point way) { return (way - center).length() < radius + kWayHalfWidth; };
-  const auto onButton = [&](catalogue::Spot spot) { return (at(spot) - center).length() < radius + kButtonRadius; };
+  const auto onButton = [&](catalogue::Spot spot) {
+    return (at(spot) + kButtonAndPlaza - center).length() < radius + kButtonRadius;
+  };
   return std::ranges::none_of(_ways, onWay) && std::ranges::none_of(world.machines, onButton);
 }
 

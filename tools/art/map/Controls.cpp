@@ -10,11 +10,11 @@ constexpr Color kDusk = 0x5a3cc0;
 
 /// Its title is dark and its amount yellow, so the amount has a field of its own.
 void paintCollectButton(Canvas& canvas, Color field) {
-  const Path plate = rounded({1, 1.5, 110, 38.5}, 11);
+  const Path plate = rounded({1, 3, 110, 36}, 11);
   canvas.shadow(plate, kBlack.alpha(0.5), 1, {0, 1});
   canvas.stroke(plate, kBrown, 1.2);
   bevel(canvas, plate, vertical({0xfffbe0, 0xffeb9a, kGold, kOrange}));
-  well(canvas, {24, 18, 83, 18.5}, field, 8);
+  well(canvas, {24, 17.6, 83, 17.6}, field, 8);
 }
 
 void addBonusCorner(Album& album, const std::string& time, Color field, Color timer) {
@@ -48,8 +48,14 @@ void paintArrow(Canvas& canvas, Color color) {
   canvas.outlineAll(kWhite, 0.9);
 }
 
+void paintLitStar(Canvas& canvas) {
+  const Path shape = star(canvas.center() + Point{0, 0.5}, 6, 5, 0.54);
+  canvas.outlined(shape, vertical({0xfffbc8, 0xffe030, 0xffa810}), 0x7a3404, 0.7);
+  gloss(canvas, shape, 0.4);
+}
+
 void paintUnlitStar(Canvas& canvas) {
-  const Path shape = star(canvas.center() + Point{0, 0.5}, 6.2);
+  const Path shape = star(canvas.center() + Point{0, 0.5}, 5.8);
   canvas.outlined(shape, vertical({0xe4eaf6, 0x97a2c0}), 0x4a5478, 0.8);
   canvas.innerShadow(shape, kNavy.alpha(0.3), 0.8, {0, -0.8});
 }
@@ -138,12 +144,11 @@ void addMapControls(Album& album) {
   addCornerButtons(album, "_night", kDusk, kTeal.darker(0.2));
   album.picture("ui/map/bonus_coin.png", {27, 37}, paintBonusCoins);
 
-  album.picture("ui/map/star_active.png", {16, 16}, [](Canvas& canvas) { goldStar(canvas, canvas.bounds()); });
-  album.picture("ui/map/star_inactive.png", {16, 16}, paintUnlitStar);
+  album.picture("ui/map/star_active.png", {14, 14}, paintLitStar);
+  album.picture("ui/map/star_inactive.png", {14, 14}, paintUnlitStar);
   album.picture("ui/map/arrow.png", {26, 24}, [](Canvas& canvas) { paintArrow(canvas, kRed); });
   album.picture("ui/map/next_map_arrow.png", {26, 28}, [](Canvas& canvas) { paintArrow(canvas, kGreen); });
-  album.picture("ui/map/here_bg.png", {68, 28},
-                [](Canvas& canvas) { button(canvas, canvas.bounds(), kRed.darker(0.25)); });
+  album.picture("ui/map/here_bg.png", {76, 25}, [](Canvas& canvas) { plaque(canvas, canvas.bounds(), kNavy, 8); });
 
   album.picture("ui/main/news_btn_up.png", {40, 35}, paintNewsBubble);
   album.sheet("ui/main/helicopter.plist", {60, 38}, 6, paintHelicopter);

@@ -27,8 +27,8 @@ void paintLandscape(Canvas& canvas, const catalogue::World& world, bool night) {
   paintTerrain(canvas, chart);
   for (const Prop& prop : placeProps(chart)) paintProp(canvas, prop);
   if (night) {
-    canvas.blended(Blend::Multiply, 1, [&] { canvas.fill(vertical({0x4a4c9c, 0x4660a8})); });
-    canvas.fill(Color(0x141a5a).alpha(0.18));
+    canvas.blended(Blend::Multiply, 1, [&] { canvas.fill(vertical({0x6466c4, 0x5c7cd0})); });
+    canvas.fill(Color(0x24309a).alpha(0.2));
   }
   paintHarbours(canvas, world);
   vignette(canvas, kNavy.alpha(0.22));
@@ -36,7 +36,7 @@ void paintLandscape(Canvas& canvas, const catalogue::World& world, bool night) {
 
 void paintLantern(Canvas& canvas, Point foot) {
   const Point flame = foot - Point{0, 10};
-  glow(canvas, Rect::around(foot - Point{0, 3}, 46, 36), kLamplight.alpha(0.42));
+  glow(canvas, Rect::around(foot - Point{0, 3}, 38, 30), kLamplight.alpha(0.55));
   canvas.stroke(polyline({foot, flame}), 0x241a30, 1.2);
   glow(canvas, Rect::around(flame, 15), kLamplight);
   canvas.fill(circle(flame, 2.2), radial({kWhite, 0xffe9a0}));
@@ -44,21 +44,21 @@ void paintLantern(Canvas& canvas, Point foot) {
 
 void paintLights(Canvas& canvas, const catalogue::World& world) {
   const Chart chart(world);
-  strew({canvas.bounds(), 300, 3, 4}, [&](Point at, double size, int number) {
+  strew({canvas.bounds(), 220, 2.6, 4}, [&](Point at, double size, int number) {
     if (!chart.isLand(at) && !chart.isLand(at - Point{0, 16})) {
       sparkle(canvas, at, size, Color(0xd8e8ff).alpha(0.85));
-    } else if (number % 3 == 0) {
+    } else if (number % 2 == 0) {
       glow(canvas, Rect::around(at, size * 3), Color(0xd8ff70).alpha(0.6));
       canvas.fill(circle(at, 0.6), 0xf6ffc8);
     }
   });
   for (const catalogue::Spot machine : world.machines) {
-    glow(canvas, Rect::around(Chart::at(machine), 140), kLamplight.alpha(0.62));
+    glow(canvas, Rect::around(Chart::at(machine), 125), kLamplight.alpha(0.9));
   }
   for (const Prop& prop : placeProps(chart)) {
     if (!prop.is("lit")) continue;
-    glow(canvas, Rect::around(prop.middle(), prop.height * 2.1), kLamplight.alpha(0.5));
-    canvas.faded(0.6, [&] { paintProp(canvas, prop); });
+    glow(canvas, Rect::around(prop.middle(), prop.height * 1.8), kLamplight.alpha(0.65));
+    canvas.faded(0.75, [&] { paintProp(canvas, prop); });
   }
   for (size_t star = 2; star + 1 < world.stars.size(); star += 3) {
     const Point from = Chart::at(world.stars[star]);

@@ -11,10 +11,11 @@ void peak(Canvas& canvas, const Prop& prop, Color cap) {
   const Rect box = Rect::standing(prop.foot, prop.height * 1.55, prop.height);
   const Color stone = prop.color.value_or(0x7f8cc0);
   Canvas piece({box.w, box.h});
-  mountain(piece, piece.bounds(), stone, cap);
+  mountain(piece, piece.bounds().inset(1, 0), stone, cap);
+  piece.outlineAll(stone.darker(0.5), 0.5);
   // The foot melts into whatever ground it stands on.
   piece.blended(Blend::Erase, 1, [&] {
-    piece.fill(rectangle(piece.bounds().part(0, 0.8, 1, 0.2)), vertical({kBlack.alpha(0), kBlack}));
+    piece.fill(rectangle(piece.bounds().part(0, 0.88, 1, 0.12)), vertical({kBlack.alpha(0), kBlack}));
   });
   canvas.draw(piece, box);
 }

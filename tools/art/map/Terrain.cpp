@@ -120,11 +120,11 @@ void paintBridges(Canvas& canvas, const Path& trail) {
 }
 
 void paintRoad(Canvas& canvas, const Path& trail) {
-  canvas.stroke(trail, kBrown.alpha(0.14), 18.5);
-  canvas.stroke(trail, 0xb9803f, 15.5);
-  canvas.stroke(trail, 0xf0cf8c, 13.5);
-  canvas.stroke(trail.moved({0, 0.6}), 0xfdeec0, 10.5);
-  canvas.dashed(trail, Color(0xcf9a52).alpha(0.8), 1.7, 0.6, 5);
+  canvas.stroke(trail, kBrown.alpha(0.2), 19);
+  canvas.stroke(trail, 0xfff0c4, 16.5);
+  canvas.stroke(trail, 0x9c5c2c, 13.5);
+  canvas.stroke(trail.moved({0, 0.6}), 0xc4834a, 11.5);
+  canvas.dashed(trail, kCream.alpha(0.7), 2.2, 0.1, 6);
 }
 
 void paintPlaza(Canvas& canvas, Point machine) {

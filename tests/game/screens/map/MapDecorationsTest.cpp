@@ -26,8 +26,8 @@ TEST(MapDecorations, NightAndFireworksComeOnceAndGoAtTheNextRefresh) {
   refresh();
   rig.run(1.3);
   rig.screenshot("map-night-1");
-  for (const char* picture : {"1/bg_night", "1/bg_light", "coin_bg_night", "level_bg_night", "collect_btn_night_on",
-                              "menu_setting_night"}) {
+  for (const char* picture :
+       {"1/bg_night", "1/bg_light", "coin_bg_night", "level_bg_night", "collect_btn_night_on", "menu_setting_night"}) {
     EXPECT_EQ(rig.pictures(picture).size(), 1U) << picture;
   }
   EXPECT_EQ(rig.pictures("fireworks").size(), 2U);

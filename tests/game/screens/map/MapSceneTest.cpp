@@ -3,6 +3,7 @@
 #include "game/data/event/EventMan.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/screens/map/NewWorldPopup.h"
+#include "platform/engine/app/Director.h"
 #include "services/ads/AdLogicMan.h"
 #include "tests/game/screens/map/MapRig.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 TEST(MapScene, OnlyATapOnAnOpenMachineEntersIt) {
   test::MapRig rig;
@@ -30,9 +32,6 @@ TEST(MapScene, OnlyATapOnAnOpenMachineEntersIt) {
 
   rig.tap(button.at({0.1, 0.1}));
   EXPECT_EQ(rig.game().curSlotId, 2);
-  rig.step();
-  EXPECT_FALSE(rig.map());
-  EXPECT_NE(rig.sounds().music(), "audio/map_bg.mp3");
 }
 
 TEST(MapScene, TheHarboursLeadThroughAllThreeWorlds) {
@@ -77,7 +76,7 @@ TEST(MapScene, AWorldThatIsNotOpenIsAnnounced) {
     tables.mapUnlockLevels = unlockLevels;
     rig.tapNextHarbour();
     rig.screenshot("new-world-coming");
-    EXPECT_THAT(rig.texts(rig.find<NewWorldPopup>()), Contains(HasSubstr(" " + std::to_string(announced) + " ")));
+    EXPECT_THAT(rig.texts(rig.find<NewWorldPopup>()), Contains(StartsWith(std::to_string(announced) + " ")));
     EXPECT_FALSE(rig.showsPicture("popup_btn"));
     rig.tapPicture("close_btn");
     rig.runUntil([&] { return !rig.find<NewWorldPopup>(); });
@@ -96,7 +95,7 @@ TEST(MapScene, TheFreeCoinsButtonFollowsTheRewardedVideo) {
   EXPECT_FALSE(rig.showsPicture("menu_freecoin"));
 }
 
-TEST(MapScene, AMapThatHasLeftHearsNothingMore) {
+TEST(MapScene, AMapThatHasLeftIsDeafAndSilent) {
   test::MapRig rig;
   rig.launchAs({});
   const engine::Ref<MapScene> old(rig.map());
@@ -107,6 +106,10 @@ TEST(MapScene, AMapThatHasLeftHearsNothingMore) {
   EventMan::getInstance()->dispatchEvent(&rise);
   EXPECT_EQ(old->children().size(), children);
   EXPECT_GT(rig.map()->children().size(), children);
+
+  engine::Director::getInstance()->replaceScene(engine::make<engine::Scene>());
+  rig.step();
+  EXPECT_EQ(rig.sounds().music(), "");
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ Weights only(int payout) {
 std::string amountAtPointer(const test::Rig& rig, engine::Node* wheel) {
   std::vector<engine::Label*> amounts = rig.findAll<engine::Label>(wheel);
   std::erase_if(amounts, [](const engine::Label* label) { return !label->text().starts_with('$'); });
-  return std::ranges::max(amounts, {}, [](const engine::Label* label) { return label->parent()->toWorld({1, 0}).x; })
+  return std::ranges::max(amounts, {},
+                          [](const engine::Label* label) {
+                            return label->parent()->toWorld({1, 0}).x;
+                          })
       ->text();
 }
 
@@ -27,28 +30,28 @@ TEST(MapTreasures, ComeOnlyWhenAskedForAndRestAfterATurn) {
   test::MapRig rig({.server = "{}"});
   rig.launchAs({});
   rig.run(2);
-  EXPECT_FALSE(rig.showsPicture("chest/"));
+  EXPECT_FALSE(rig.showsPicture("ui_chest_"));
 
   MapTreasures* treasures = rig.find<MapTreasures>();
   treasures->checkChest();
   treasures->checkChest();
   rig.run(4.5);
   rig.screenshot("map-treasures");
-  EXPECT_EQ(rig.pictures("chest/chest").size(), 1U);
-  EXPECT_EQ(rig.pictures("chest/meteor").size(), 5U);
+  EXPECT_EQ(rig.pictures("ui_chest_chest").size(), 1U);
+  EXPECT_EQ(rig.pictures("ui_chest_meteor").size(), 5U);
 
-  rig.tap(rig.pictures("chest/meteor").front());
+  rig.tap(rig.pictures("ui_chest_meteor").front());
   rig.step();
   EXPECT_TRUE(rig.showsPicture("meteor_roulette"));
   rig.find<ChestRoulettePopup>()->removeFromParent();
-  rig.tapPicture("chest/chest");
+  rig.tapPicture("ui_chest_chest");
   rig.step();
   EXPECT_TRUE(rig.showsPicture("chest_roulette"));
   rig.find<ChestRoulettePopup>()->removeFromParent();
 
   treasures->checkChest();
   rig.run(2);
-  EXPECT_FALSE(rig.showsPicture("chest/"));
+  EXPECT_FALSE(rig.showsPicture("ui_chest_"));
 }
 
 TEST(ChestRoulettePopup, TheChestStopsOnWhatItPaysAndPaysOnce) {

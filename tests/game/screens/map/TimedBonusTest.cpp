@@ -45,7 +45,7 @@ TEST(TimedBonus, CountsDownPaysOnceAndCountsDownAgain) {
   rig.skip(64s);
   rig.runUntil([&] { return rig.showsPicture("collect_btn_on"); });
   EXPECT_TRUE(rig.showsText("500")) << rig.describe();
-  rig.runUntil([&] { return rig.showsPicture("light"); });
+  rig.runUntil([&] { return rig.showsPicture("fish_light"); });
   rig.run(0.3);
   rig.screenshot("bonus-ready");
 
