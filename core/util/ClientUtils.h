@@ -11,6 +11,7 @@
 namespace engine {
 class Label;
 class Node;
+class RenderTexture;
 }  // namespace engine
 
 namespace tav {
@@ -74,6 +75,9 @@ class ClientUtils : public ResourceReads {
                                                     engine::Color color, engine::HAlign hAlign, engine::VAlign vAlign,
                                                     const std::string& image, float insetLeft, float insetTop,
                                                     float insetRight, float insetBottom, float padding, float width);
+
+  /// A picture of the node's content size that shows the node as it is now, wherever it stands.
+  static engine::Ref<engine::RenderTexture> snapshot(engine::Node* node);
 
   static void setCascadeColorEnabledRecursively(engine::Node* node, bool enabled);
   static void setCascadeOpacityEnabledRecursively(engine::Node* node, bool enabled);

@@ -3,6 +3,7 @@
 #include "core/util/ClientUtils.h"
 #include "core/util/Random.h"
 #include "platform/engine/scene/Label.h"
+#include "platform/engine/scene/RenderTexture.h"
 #include "platform/engine/widget/NineSliceSprite.h"
 
 namespace tav {
@@ -62,6 +63,12 @@ engine::Ref<engine::Node> ClientUtils::createScale9Text(const std::string& text,
   node->addChild(background)->setPosition(size.center());
   node->addChild(label)->setPosition(size.center());
   return node;
+}
+
+engine::Ref<engine::RenderTexture> ClientUtils::snapshot(engine::Node* node) {
+  auto picture = engine::make<engine::RenderTexture>(node->contentSize());
+  picture->capture(*node);
+  return picture;
 }
 
 void ClientUtils::setCascadeColorEnabledRecursively(engine::Node* node, bool enabled) {

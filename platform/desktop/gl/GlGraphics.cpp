@@ -24,6 +24,7 @@ bool isTinted(const Vertex& vertex) { return vertex.color != engine::color::kWhi
 
 GlGraphics::GlGraphics() {
   glDisable(GL_DITHER);
+  glDepthFunc(GL_LEQUAL);  // Of two meshes in one plane, the later lies on top.
   glEnableVertexAttribArray(GlProgram::kPosition);
   glEnableVertexAttribArray(GlProgram::kTexCoord);
 }

@@ -33,12 +33,6 @@ struct Vertex {
   Color color;
 };
 
-struct Vec3 {
-  float x = 0;
-  float y = 0;
-  float z = 0;
-};
-
 /// Column by column.
 using Matrix4 = std::array<float, 16>;
 

@@ -28,6 +28,19 @@ inline float distance(Vec2 from, Vec2 to) { return (to - from).length(); }
 /// Exact at both ends.
 constexpr Vec2 lerp(Vec2 from, Vec2 to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
 
+/// A point or an offset in space. The z axis points at the viewer.
+struct Vec3 {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+
+  /// Makes the length 1. A vector too short to have a direction becomes the x axis.
+  void normalize() {
+    const float length = std::hypot(x, y, z);
+    *this = length < 1e-6F ? Vec3{1, 0, 0} : Vec3{x / length, y / length, z / length};
+  }
+};
+
 struct Size {
   float width = 0;
   float height = 0;

@@ -12,6 +12,8 @@ Texture::Texture(Image image) : _pixelSize(image.width, image.height), _content(
 Texture::Texture(std::string name, std::string bytes, Size pixelSize)
     : _pixelSize(pixelSize), _content(File{std::move(name), std::move(bytes)}) {}
 
+Texture::Texture(Size pixelSize) : _pixelSize(pixelSize), _content(Image{1, 1, {{0, 0, 0, 0}}}) {}
+
 Image Texture::placeholder() {
   constexpr int kSide = 64;
   constexpr int kSquare = 16;
@@ -25,12 +27,21 @@ Image Texture::placeholder() {
 }
 
 const DeviceTexture& Texture::onDevice(Graphics& graphics) {
+  if (const auto* canvas = std::get_if<std::unique_ptr<DeviceCanvas>>(&_content)) return (*canvas)->texture();
   if (const File* file = std::get_if<File>(&_content)) _content = decode(*file);
   if (const Image* image = std::get_if<Image>(&_content)) {
     _opaque = std::ranges::all_of(image->pixels, [](Color pixel) { return pixel.a == kOpaque; });
     _content = graphics.upload(*image);
   }
   return *std::get<std::unique_ptr<DeviceTexture>>(_content);
+}
+
+DeviceCanvas& Texture::canvas(Graphics& graphics) {
+  if (!std::holds_alternative<std::unique_ptr<DeviceCanvas>>(_content)) {
+    _content = graphics.createCanvas(static_cast<int>(_pixelSize.width), static_cast<int>(_pixelSize.height));
+    _opaque = false;
+  }
+  return *std::get<std::unique_ptr<DeviceCanvas>>(_content);
 }
 
 Image Texture::decode(const File& file) {

@@ -17,11 +17,16 @@ class Texture : public RefCounted {
   /// `bytes` is the content of the picture file `name`, whose header gives `pixelSize`.
   Texture(std::string name, std::string bytes, Size pixelSize);
 
+  /// Transparent until its canvas is drawn into.
+  explicit Texture(Size pixelSize);
+
   /// Stands in for a picture that cannot be had.
   static Image placeholder();
 
   Size pixelSize() const { return _pixelSize; }
   const DeviceTexture& onDevice(Graphics& graphics);
+  /// For drawing into the texture, which gives up any picture that it had.
+  DeviceCanvas& canvas(Graphics& graphics);
   /// Known once the texture is on the device.
   bool isOpaque() const { return _opaque; }
 
@@ -34,7 +39,7 @@ class Texture : public RefCounted {
   static Image decode(const File& file);
 
   Size _pixelSize;
-  std::variant<File, Image, std::unique_ptr<DeviceTexture>> _content;
+  std::variant<File, Image, std::unique_ptr<DeviceTexture>, std::unique_ptr<DeviceCanvas>> _content;
   bool _opaque = false;
 };
 
