@@ -1,7 +1,8 @@
 #include "core/ui/flipcard/FlipCardCamera.h"
 
-#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
 
 namespace tav {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/util/ClientUtils.h"
 #include "platform/engine/backend/Backend.h"
 #include "platform/engine/scene/Polygon.h"
+#include "platform/engine/scene/RenderTexture.h"
 #include "tests/support/rig/Rig.h"
 
 namespace tav {
@@ -80,6 +81,27 @@ TEST_F(ClientUtilsDisplayTest, ColourCascadesToGrandchildren) {
   EXPECT_EQ(colorAt({10, 10}), color::kWhite);
   ClientUtils::setCascadeColorEnabledRecursively(root, true);
   EXPECT_EQ(colorAt({10, 10}), kRed);
+}
+
+TEST_F(ClientUtilsDisplayTest, ASnapshotKeepsWhatANodeShowedWhereverItStood) {
+  const auto node = make<Node>();
+  node->setContentSize({100, 50});
+  node->setPosition({700, -30});
+  node->setRotation(30);
+  Polygon* topLeft = node->addChild(make<Polygon>(Rect{{0, 25}, {50, 25}}));
+  topLeft->setColor(kRed);
+  rig.show(make<ColorLayer>(kBlue));
+  rig.drawFrame();
+
+  RenderTexture* picture = rig.show(ClientUtils::snapshot(node.get()));
+  topLeft->setColor(color::kWhite);
+  picture->setPosition({150, 125});
+
+  EXPECT_EQ(picture->contentSize(), Size(100, 50));
+  EXPECT_EQ(picture->image().at(99, 49), kRed);
+  EXPECT_EQ(picture->image().at(100, 49).a, 0);
+  EXPECT_EQ(colorAt({101, 149}), kRed);
+  EXPECT_EQ(colorAt({101, 124}), kBlue);
 }
 
 }  // namespace
