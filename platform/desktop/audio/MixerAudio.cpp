@@ -39,6 +39,7 @@ MixerAudio::MixerAudio() {
 
 MixerAudio::~MixerAudio() {
   post([this] { close(); });
+  _worker.post(SDL_TLSCleanup);  // SDL does this itself only for threads that it started.
 }
 
 std::shared_ptr<engine::Sound> MixerAudio::loadMusic(const std::string& name, std::string bytes) {

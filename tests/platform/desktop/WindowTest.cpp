@@ -6,9 +6,9 @@
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/app/UserSettings.h"
+#include "platform/engine/backend/Backend.h"
 #include "platform/engine/scene/ClippingNode.h"
 #include "platform/engine/widget/Menu.h"
-#include "platform/ndk/AppContext.h"
 #include "tests/support/Canvas.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/VirtualDisplay.h"
@@ -75,7 +75,7 @@ class Launch : public testing::Test {
  protected:
   int play(bool javaStarts = true) const {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ndk::appContext().dataDirectory = folder.path();
+    backend().settingsFile = folder / "settings.txt";
     const SmallGame game(folder / "journal");
     desktop::exitProcess(desktop::run([javaStarts] { return javaStarts; }));
   }
