@@ -15,9 +15,13 @@ constexpr int kBufferSamples = 1024;
 constexpr int kAnyChannel = -1;
 constexpr int kAllChannels = -1;
 
+/// Kept by us, because SDL_mixer does not close it after every failure.
+using Reader = Owned<SDL_RWops, SDL_RWclose>;
+
 /// Decoded while it plays, from bytes that must stay where they are.
 struct Music : engine::Sound {
   std::string bytes;
+  Reader reader;
   Owned<Mix_Music, Mix_FreeMusic> stream;
 };
 
@@ -25,7 +29,9 @@ struct Effect : engine::Sound {
   Owned<Mix_Chunk, Mix_FreeChunk> samples;
 };
 
-SDL_RWops* reader(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+Reader readerOf(const std::string& bytes) {
+  return Reader(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
 
 int repeats(bool loop) { return loop ? -1 : 0; }
 
@@ -46,7 +52,8 @@ std::shared_ptr<engine::Sound> MixerAudio::loadMusic(const std::string& name, st
   auto music = std::make_shared<Music>();
   music->bytes = std::move(bytes);
   post([music, name] {
-    music->stream.reset(Mix_LoadMUS_RW(reader(music->bytes), SDL_TRUE));
+    music->reader = readerOf(music->bytes);
+    music->stream.reset(Mix_LoadMUS_RW(music->reader.get(), SDL_FALSE));
     if (!music->stream) engine::logMissing("sound", name);
   });
   return music;
@@ -55,7 +62,7 @@ std::shared_ptr<engine::Sound> MixerAudio::loadMusic(const std::string& name, st
 std::shared_ptr<engine::Sound> MixerAudio::loadEffect(const std::string& name, std::string bytes) {
   auto effect = std::make_shared<Effect>();
   post([effect, name, bytes = std::move(bytes)] {
-    effect->samples.reset(Mix_LoadWAV_RW(reader(bytes), SDL_TRUE));
+    effect->samples.reset(Mix_LoadWAV_RW(readerOf(bytes).get(), SDL_FALSE));
     if (!effect->samples) engine::logMissing("sound", name);
   });
   return effect;
