@@ -21,7 +21,10 @@ void FlashModalLayer::onModalAppear() {
 }
 
 void FlashModalLayer::beginStay() {
-  scheduleOnce("disappear", _timing.stay, [this] { updateDisappear(); });
+  scheduleOnce("disappear", _timing.stay, [this] {
+    beginLeaving();
+    updateDisappear();
+  });
   willAppear();
 }
 

@@ -45,11 +45,9 @@ void IndicatorLayer::setLabel(const Ref<Node>& label) {
 
 void IndicatorLayer::setTimeout(float seconds) {
   if (!_currentIndicator) return;
-  if (seconds > kShortestTimeout) {
-    _currentIndicator->scheduleOnce(kTimeout, seconds, stop);
-  } else {
-    _currentIndicator->unschedule(kTimeout);
-  }
+  // A timer that is merely armed again keeps the time it has already run.
+  _currentIndicator->unschedule(kTimeout);
+  if (seconds > kShortestTimeout) _currentIndicator->scheduleOnce(kTimeout, seconds, stop);
 }
 
 void IndicatorLayer::addStopListener(const void* listener, WEventDispatcher::Callback callback, int priority) {

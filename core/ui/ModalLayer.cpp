@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/action/Actions.h"
+#include "platform/engine/app/Director.h"
 
 namespace tav {
 
@@ -36,6 +37,8 @@ void ModalLayer::onAppear() {
   if (_bg->parent()) return;
   parent()->addChild(_bg, zOrder());
   setZOrder(zOrder());
+  // A finger that is already down would otherwise fire its button from beneath the layer.
+  Director::getInstance()->input().touchCancelled();
 
   if (!_noDarken) darken();
   if (_popIn) {

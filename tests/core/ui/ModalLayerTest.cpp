@@ -53,6 +53,35 @@ TEST_F(Modals, ASlidingLayerDarkensBlocksAndTakesNoTapOnceItIsLeaving) {
   EXPECT_EQ(taps, "ps");
 }
 
+TEST_F(Modals, APressFromBeforeTheLayerCameFiresNothingBeneathIt) {
+  addButton(scene.get(), 's');
+  director.input().touchBegan({10, 10});
+  const auto* modal = scene->addChild(ModalLayer::create(kDim, true, true));
+  director.input().touchEnded({10, 10});
+  EXPECT_EQ(modal->scale(), Vec2(0.3F, 0.3F));
+
+  run(0.4F);
+  tap({10, 10});
+  EXPECT_EQ(taps, "");
+  EXPECT_EQ(modal->scale(), Vec2(1, 1));
+  EXPECT_EQ(modal->getBg()->opacity(), 0);
+}
+
+TEST_F(Modals, AFlashTakesNoTapOnceItIsLeaving) {
+  addButton(show<FlashModalLayer>().get(), 'z');
+  run(1);
+  tap({10, 10});
+  run(3.2F);
+  tap({10, 10});
+
+  addButton(show<SlideFlashModalLayer>().get(), 's');
+  run(1);
+  tap({10, 10});
+  run(3.2F);
+  tap({10, 10});
+  EXPECT_EQ(taps, "zs");
+}
+
 TEST_F(Modals, BothFlashesAreGoneAfterTheirStayAndExit) {
   struct Flash : SlideFlashModalLayer {
     void willAppear() override { hooks += "will "; }
@@ -70,6 +99,17 @@ TEST_F(Modals, BothFlashesAreGoneAfterTheirStayAndExit) {
   run(kFrame);
   EXPECT_TRUE(scene->children().empty());
   EXPECT_EQ(sliding->hooks, "will did leave");
+}
+
+TEST_F(Modals, AnIndicatorsNewTimeOutCountsFromWhenItIsSet) {
+  IndicatorLayer::start(nullptr, nullptr, nullptr, false, kDim);
+  IndicatorLayer::setTimeout(30);
+  run(5);
+  IndicatorLayer::setTimeout(1);
+  run(1 - kFrame);
+  EXPECT_TRUE(IndicatorLayer::isShowing());
+  run(kFrame);
+  EXPECT_FALSE(IndicatorLayer::isShowing());
 }
 
 TEST_F(Modals, AnIndicatorsStopIsHeardOnceHoweverItEnds) {
