@@ -1,5 +1,7 @@
 #include "core/ui/flipcard/FlipCardConeDeformer.h"
 
+#include <iterator>
+
 namespace tav {
 namespace {
 

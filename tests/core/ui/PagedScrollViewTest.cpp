@@ -62,7 +62,8 @@ TEST_F(Pages, ControlsFireOnATapButNotOnADragNorWhereTheyAreClippedAway) {
 
 TEST_F(Pages, AControlIsNotPressedBeyondItsTouchSize) {
   int fired = 0;
-  auto* menu = view->container()->addChild(ScrollMenu::createWithItem(make<MenuItem>([&] { ++fired; }, Size(200, 200))));
+  auto* menu =
+      view->container()->addChild(ScrollMenu::createWithItem(make<MenuItem>([&] { ++fired; }, Size(200, 200))));
   menu->setTouchSize({50, 50});
   tap({55, 20});
   tap({20, 55});
@@ -75,7 +76,8 @@ TEST_F(Pages, AControlIsNotPressedBeyondItsTouchSize) {
 TEST_F(Pages, AnItemsCallbackReadsWhereTheTapEnded) {
   Vec2 read;
   TouchPosMenu* menu = nullptr;
-  menu = scene->addChild(TouchPosMenu::createWithItem(make<MenuItem>([&] { read = menu->lastTouchEnd(); }, Size(80, 80))));
+  menu =
+      scene->addChild(TouchPosMenu::createWithItem(make<MenuItem>([&] { read = menu->lastTouchEnd(); }, Size(80, 80))));
   drag({10, 10}, {30, 20});
   EXPECT_EQ(read, Vec2(30, 20));
 }
