@@ -11,4 +11,4 @@ inline constexpr int kSymbolFishFood = 4;
 inline constexpr int kSymbolFirstOrdinary = 1000;
 
 /// How a symbol is presented; one of kind `kNone` takes no part in the win and fish-food effects.
-enum class SymbolKind { kNone = 0, kPlainSpecial = 1, kHigh = 2, kSpecial = 4, kFishFood = 5, kLow = 6 };
+enum class SymbolKind { kNone = 0, kPlainSpecial = 1, kHigh = 2, kBlinking = 3, kSpecial = 4, kFishFood = 5, kLow = 6 };

@@ -40,6 +40,8 @@ struct SpinResult : SpinOutcome {
   /// All the free spins of the running series, played or not, and the sum of their base wins.
   int freeSpinsTotal = 0;
   int64_t freeSpinWin = 0;
+
+  bool isInFreeSpin() const { return freeSpinsBefore > 0; }
 };
 
 /// The player: the saved record, the state of play that is not saved, and the rules that change both.

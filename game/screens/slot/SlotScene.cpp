@@ -1,0 +1,159 @@
+#include "game/screens/slot/SlotScene.h"
+
+#include <utility>
+
+#include "game/data/event/EventMan.h"
+#include "game/data/player/Game.h"
+#include "game/flow/LogicMan.h"
+#include "game/flow/Screens.h"
+#include "game/screens/common/StatusBar.h"
+#include "game/screens/popups/GuidePopup.h"
+#include "game/screens/popups/InventoryPopup.h"
+#include "game/screens/popups/LevelUpPopup.h"
+#include "game/screens/popups/MenuPopup.h"
+#include "game/screens/popups/PayTablePopup.h"
+#include "game/screens/slot/controls/BuffDisplay.h"
+#include "game/screens/slot/controls/ControlBar.h"
+#include "game/screens/slot/presentation/FreeSpinOverlays.h"
+#include "game/screens/slot/presentation/Presentation.h"
+#include "game/screens/slot/presentation/WinFlashes.h"
+#include "game/screens/slot/tank/FishTank.h"
+#include "platform/engine/audio/Audio.h"
+
+using namespace engine;
+
+namespace {
+
+/// The machine that a new player is taught on.
+constexpr int kGuidedMachine = 1;
+constexpr int kBoardZ = 1;
+
+Game& game() { return *Game::getInstance(); }
+
+}  // namespace
+
+Ref<Scene> SlotScene::scene() { return make<Scene>(make<SlotScene>()); }
+
+SlotScene::SlotScene() : _machine(*game().curSlotConfig) {
+  // The grid of a machine that has just been entered is empty.
+  if (game().result.grid.front() == 0) game().genRandomResult();
+  setTouchMode(TouchMode::kShare);
+  initUI();
+  listen();
+}
+
+void SlotScene::initUI() {
+  Node* background = ui::addLayoutRoot(this);
+  Node* root = ui::addLayoutRoot(this);
+  ui::addSprite(background, _machine.getSlotRoot() + "ocean_bg.jpg", {0, 480, anchor::kTopLeft});
+  ui::addSprite(background, _machine.getSlotRoot() + "spin_bg.jpg", {0, 0, anchor::kBottomLeft});
+  _tank = background->addChild(make<FishTank>(*root, [this] { showCoin(); }));
+
+  _freeSpinOverlays = root->addChild(make<FreeSpinOverlays>(_machine));
+  _board = root->addChild(make<ReelBoard>(_machine, game().result.grid), kBoardZ);
+  const Presentation::Callbacks callbacks{.onBonusShown = [this] { BonusWelcomeFlash::open(this); },
+                                          .onRoundEnd = [this] { onRoundEnd(); }};
+  _presentation = root->addChild(make<Presentation>(*_board, callbacks), kBoardZ);
+
+  _buffs = root->addChild(make<BuffDisplay>(_machine.id == kGuidedMachine ? 225.0F : 255.0F));
+  _statusBar = root->addChild(make<StatusBar>(321.0F));
+  _expBuffBadge = ui::addSprite(root, "ui/main/double_badge.png", {310, 335});
+  _controls = root->addChild(make<ControlBar>([this] { spinBtnCallBack(); }, [this] { holdSpinCallBack(); }));
+  addTopButtons(root);
+  showBuffs();
+}
+
+void SlotScene::addTopButtons(Node* root) {
+  ui::addButton(root, {"ui/main/menu_btn_on.png"}, {35, 477, anchor::kTopRight}, [this] { MenuPopup::open(this); });
+  ui::addButton(root, {"ui/main/inventory_btn_on.png"}, {65, 477, anchor::kTopRight}, [this] {
+    InventoryPopup::open(this);
+    _inventoryAlert->setVisible(false);
+  });
+  _inventoryAlert = ui::addSprite(root, "ui/main/alert.png", {65, 477, anchor::kTopRight});
+  _inventoryAlert->setVisible(game().inventoryNewItemFlag);
+  if (_machine.id == kGuidedMachine) {
+    ui::addButton(root, {"ui/main/guide_btn_up.png"}, {275, 462}, [this] { GuidePopup::open(this); });
+  }
+  ui::addButton(root, {"ui/main/help_btn_on.png"}, {305, 462}, [this] { PayTablePopup::open(this); });
+}
+
+template <class Event>
+void SlotScene::on(const char* type, std::function<void(const Event&)> reaction) {
+  const auto listener = [this, reaction = std::move(reaction)](tav::WEvent* event) {
+    // A scene that has been replaced stays for the rest of the frame, but the events are its successor's.
+    if (parent() != Screens::currentScene()) return;
+    if (const auto* expected = dynamic_cast<const Event*>(event)) reaction(*expected);
+  };
+  _subscriptions.push_back(EventMan::getInstance()->subscribe(type, listener));
+}
+
+void SlotScene::on(const char* type, std::function<void()> reaction) {
+  on<tav::WEvent>(type, [reaction = std::move(reaction)](const tav::WEvent&) { reaction(); });
+}
+
+void SlotScene::listen() {
+  on(kEventTypeEnterSlot, [this] { onEnterSlot(); });
+  on(kEventTypeShowBetResults, [this] { showBetResults(); });
+  on(kEventTypeFreeSpinStart, [this] { onFreeSpinStart(); });
+  on(kEventTypeFreeSpinEnd, [this] { _freeSpinOverlays->disappear([this] { onRoundEnd(); }); });
+  on(kEventTypeBonusGameEnd, [this] { onBonusGameEnd(); });
+  on(kEventTypeDoubleWinGameEnd, [this] { onDoubleWinGameEnd(); });
+  on(kEventTypeBigWin, [this] {
+    LogicMan::getInstance()->onBigWin();
+    BigWinFlash::open(this);
+    showSpinWin();
+  });
+  on<LevelUpEvent>(kEventTypeLevelUp, [this](const LevelUpEvent& event) {
+    LogicMan::getInstance()->onLevelUp();
+    _tank->refreshFishUI();
+    LevelUpPopup::open(this, event.newSlotsUnlocked, event.oldLevel, event.newLevel);
+  });
+
+  on(kEventTypeCoinChanged, [this] { showCoin(); });
+  on(kEventTypeExpChanged, [this] { _statusBar->showLevelExp(true); });
+  on(kEventTypeLevelChanged, [this] { _statusBar->showLevelExp(false); });
+  on(kEventTypeBetLevelChanged, [this] { _controls->showTotalBet(); });
+  on(kEventTypeInventoryAddItem, [this] { _inventoryAlert->setVisible(game().inventoryNewItemFlag); });
+
+  on(kEventTypeBuffChanged, [this] { showBuffs(); });
+  on<BuffUpdateEvent>(kEventTypeBuffUpdate, [this](const BuffUpdateEvent& event) { _buffs->showBuffLabels(event.infos); });
+  on(kEventTypeTickSecond, [this] { _buffs->showTimeLeft(); });
+  on(kEventTypeGetServerInfo, [this] {
+    showBuffs();
+    _tank->refreshExtraFishUI();
+  });
+  on(kEventTypeExtraFishChanged, [this] { _tank->refreshExtraFishUI(); });
+  on<ExtraFishOutputEvent>(kEventTypeExtraFishOutput,
+                           [this](const ExtraFishOutputEvent& event) { _tank->onExtraFishOutput(event.fishId); });
+}
+
+void SlotScene::onAppear() {
+  LogicMan::getInstance()->purgeCachedData();
+  ui::playSound("audio/" + _machine.name + "_bg.mp3");
+  if (_machine.id == kGuidedMachine && game().helpState == 0) {
+    GuidePopup::open(this);
+    game().helpState = 1;
+  }
+}
+
+void SlotScene::onExit() {
+  _subscriptions.clear();
+  Audio::getInstance()->stopMusic();
+  Audio::getInstance()->stopAllEffects();
+}
+
+void SlotScene::showCoin() {
+  _statusBar->showCoin(true);
+  _controls->refreshDoubleWin();
+}
+
+void SlotScene::showSpinWin() {
+  const SpinResult& result = game().result;
+  _controls->showWin(true, result.isInFreeSpin() ? result.freeSpinWin : result.baseWin, /*isSpinWin=*/true);
+}
+
+void SlotScene::showBuffs() {
+  _expBuffBadge->setVisible(game().expBuff.multiply > 0);
+  _controls->showWinBuffBadge(game().winBuff.multiply > 0);
+  _buffs->showBuffs();
+}

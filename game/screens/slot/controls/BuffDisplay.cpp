@@ -1,0 +1,50 @@
+#include "game/screens/slot/controls/BuffDisplay.h"
+
+#include "core/res/Localization.h"
+#include "core/util/Format.h"
+#include "game/data/items/ItemManager.h"
+#include "game/flow/LogicMan.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPitch = 50;
+constexpr float kIconScale = 0.6F;
+
+std::vector<BuffInfo> runningBuffs(bool timedOnly) {
+  std::vector<BuffInfo> infos;
+  LogicMan::getInstance()->collectBuffInfos(infos, timedOnly);
+  return infos;
+}
+
+std::string whatIsLeft(const BuffInfo& info) {
+  if (info.countedBySpins) return tav::formatText(tav::localized("buff.leftspin"), info.left);
+  return tav::formatText("%02d:%02d:%02d", info.left / 3600, info.left % 3600 / 60, info.left % 60);
+}
+
+}  // namespace
+
+void BuffDisplay::showBuffs() {
+  _buffLabels.clear();
+  removeAllChildren();
+
+  const std::vector<BuffInfo> infos = runningBuffs(/*timedOnly=*/false);
+  float x = _firstX;
+  for (auto info = infos.rbegin(); info != infos.rend(); ++info) {
+    const ItemConfig* item = ItemManager::getInstance()->getItemConfig(info->itemId);
+    if (!item) continue;
+    ui::addSprite(this, item->icon, {x, 480, anchor::kTop})->setScale(kIconScale);
+    _buffLabels[info->itemId] = ui::addText(this, "", ui::bold(10).within(kPitch - 2), {x, 455, anchor::kTop});
+    x -= kPitch;
+  }
+  showBuffLabels(infos);
+}
+
+void BuffDisplay::showBuffLabels(const std::vector<BuffInfo>& infos) {
+  for (const BuffInfo& info : infos) {
+    if (const auto label = _buffLabels.find(info.itemId); label != _buffLabels.end()) label->second->show(whatIsLeft(info));
+  }
+}
+
+void BuffDisplay::showTimeLeft() { showBuffLabels(runningBuffs(/*timedOnly=*/true)); }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "game/data/machine/SlotConfig.h"
+#include "platform/engine/scene/Sprite.h"
+
+/// One column of the board. It scrolls filler symbols past, then brings a known result into view and bounces to rest.
+class Reel : public engine::Node {
+ public:
+  enum class SpinState { kAccelerating, kSteady, kDecelerating, kStopped };
+
+  /// One cell. The cells of a tall symbol share its sprite.
+  struct ActiveSymbol {
+    /// Negated in the cells above a tall symbol's lowest.
+    int id;
+    engine::Ref<engine::Sprite> sprite;
+    int rowsAboveHead;
+  };
+
+  /// At rest on column `index` of `grid`.
+  Reel(const SlotConfig& machine, int index, const SymbolGrid& grid);
+
+  /// The result's bottom row will be the `rowsToSpin`th row to enter.
+  void start(const SymbolGrid& grid, int rowsToSpin);
+  /// `seconds` must be too short for more than one row to pass.
+  void update(float seconds);
+  /// Spins on for longer, and faster.
+  void anticipate(int extraRows);
+  /// Brings the result in as soon as the symbol that is entering is whole.
+  void quickStop();
+
+  SpinState state() const { return _state; }
+  /// Row 0 is the window's bottom one; the row above the window is there too.
+  const ActiveSymbol& getActiveSymbol(int row) const { return _cells[row]; }
+
+ private:
+  void takeResult(const SymbolGrid& grid);
+  void updateInAccelState(float seconds);
+  void updateInDecelState(float seconds);
+  void spinOneRow();
+
+  void addSymbol(int id);
+  void addFiller(int maxHeight);
+  void dropBottomCell();
+  void placeSprites();
+  int heightOf(int id) const;
+
+  const SlotConfig& _machine;
+  int _index;
+  /// From the bottom row to the one just above the window.
+  std::deque<ActiveSymbol> _cells;
+  /// The upper cells of the topmost symbol that have yet to enter.
+  int _pendingCells = 0;
+  /// The window's rows, from the bottom.
+  std::vector<int> _result;
+
+  SpinState _state = SpinState::kStopped;
+  /// Points per second; negative is down.
+  float _speed = 0;
+  /// How far the cells lie from their rows.
+  float _offset = 0;
+  int _rowsSpun = 0;
+  int _rowsToSpin = 0;
+};
