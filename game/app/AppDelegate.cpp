@@ -1,11 +1,17 @@
 #include "game/app/AppDelegate.h"
 
+#include "game/bonus/BonusRegistry.h"
+#include "game/bonus/doublewin/DoubleWinScene.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/GameScreens.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/audio/Audio.h"
 
 namespace {
+
+class AllScreens final : public GameScreens {
+  Scene createDoubleWinScene() override { return DoubleWinScene::scene(); }
+};
 
 /// The library's entry: loading it makes the one application that the host then finds.
 const engine::Immortal<AppDelegate> application;
@@ -19,7 +25,10 @@ engine::SurfaceFormat AppDelegate::surfaceFormat() const {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
-  if (!Screens::getInstance()) Screens::install(std::make_unique<GameScreens>());
+  if (!Screens::getInstance()) {
+    Screens::install(std::make_unique<AllScreens>());
+    initBonusConfigs();
+  }
   engine::Director::getInstance()->setFrameInterval(1.0F / 60);
   LogicMan::getInstance()->debugStartGame();
   if (engine::Director::getInstance()->hasEnded()) return false;

@@ -2,12 +2,11 @@
 
 #include "game/screens/common/IndicatorHelper.h"
 #include "game/screens/map/MapScene.h"
+#include "game/screens/slot/SlotScene.h"
 
 Screens::Scene GameScreens::createMapScene(int world) { return MapScene::scene(world); }
 
-Screens::Scene GameScreens::createSlotScene() { return nullptr; }
-
-Screens::Scene GameScreens::createDoubleWinScene() { return nullptr; }
+Screens::Scene GameScreens::createSlotScene() { return SlotScene::scene(); }
 
 Screens::Popup GameScreens::createShopPopup(tav::ShopMan&) { return nullptr; }
 

@@ -2,12 +2,11 @@
 
 #include "game/flow/Screens.h"
 
-/// The game's real scenes and popups, as the flow asks for them.
+/// The game's real scenes and popups, as the flow asks for them. The double-win game lies a floor higher.
 class GameScreens : public Screens {
  public:
   Scene createMapScene(int world) override;
   Scene createSlotScene() override;
-  Scene createDoubleWinScene() override;
 
   Popup createShopPopup(tav::ShopMan& shop) override;
   Popup createPurchasePlatformPopup() override;

@@ -91,6 +91,12 @@ Ref<Animation> loadAnimation(const std::string& sheet, float seconds) {
 
 Action playSheet(const std::string& sheet, float seconds) { return act::animate(*loadAnimation(sheet, seconds)); }
 
+void addEffect(Node* parent, const std::string& sheet, float seconds, Place place, Callback onEnd) {
+  const Ref<Animation> animation = loadAnimation(sheet, seconds);
+  add(parent, make<Sprite>(animation->frames.front()), place)
+      ->runAction(act::sequence({act::animate(*animation), act::call(std::move(onEnd)), act::removeSelf()}));
+}
+
 Ref<Sprite> makeLoopingSprite(const std::string& sheet, float secondsPerLoop) {
   const Ref<Animation> animation = loadAnimation(sheet, secondsPerLoop);
   auto sprite = make<Sprite>(animation->frames.front());

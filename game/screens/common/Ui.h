@@ -112,6 +112,8 @@ void playClick();
 engine::Ref<engine::Animation> loadAnimation(const std::string& sheet, float seconds);
 /// Plays a sheet once in `seconds`.
 engine::Action playSheet(const std::string& sheet, float seconds);
+/// Plays a sheet once at a place, calls `onEnd`, and is gone.
+void addEffect(engine::Node* parent, const std::string& sheet, float seconds, Place place, Callback onEnd);
 /// A sprite that starts on a sheet's first frame and loops it for ever.
 engine::Ref<engine::Sprite> makeLoopingSprite(const std::string& sheet, float secondsPerLoop);
 

@@ -1,6 +1,6 @@
 #include "tools/art/machines/Backdrops.h"
 
-#include "tools/art/machines/Scene.h"
+#include "tools/art/paint/Scene.h"
 #include "tools/art/paint/Board.h"
 
 namespace art {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tools/art/machines/Scene.h"
+#include "tools/art/paint/Scene.h"
 
 namespace art {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/art/machines/Scene.h"
+#include "tools/art/paint/Scene.h"
 
 #include <map>
 #include <optional>

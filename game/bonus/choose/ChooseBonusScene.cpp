@@ -1,0 +1,93 @@
+#include "game/bonus/choose/ChooseBonusScene.h"
+
+#include "core/res/Localization.h"
+#include "core/util/Random.h"
+#include "game/data/Coins.h"
+#include "game/data/tuning/ConfigMan.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kOpeningSeconds = 0.5F;
+
+Action grow(Node* node) {
+  node->setScale(0.2F);
+  return act::scaleTo(kOpeningSeconds, 1);
+}
+
+}  // namespace
+
+ChooseBonusScene::ChooseBonusScene(const ChooseTheme& theme)
+    : _theme(theme),
+      _values(choose::deal(ConfigMan::getInstance()->chooseBonusGameProbs, ConfigMan::getInstance()->chooseBonusGamePayout)) {}
+
+void ChooseBonusScene::initUI() {
+  addStandardFrame(_theme.background);
+  ui::addText(board(), tav::localized("choose.rule"), ui::plain(18).boxed(_theme.ruleBox), {160, _theme.ruleY});
+  for (int index = 0; index < std::ssize(_theme.objects); ++index) addObject(index);
+}
+
+void ChooseBonusScene::addObject(int index) {
+  const ChooseTheme::Object& object = _theme.objects[index];
+  MenuItem* item =
+      ui::addInMenu(board(), ui::makeButton({object.picture}, [this, index] { chooseObjCallBack(index); }), object.position);
+  item->setScale({object.mirrored ? -object.scale : object.scale, object.scale});
+  _selectableItems[index] = item;
+
+  if (_theme.bobs) {
+    const float seconds = static_cast<float>(tav::Random::i32RandomUniform(7, 9)) / 10;
+    item->parent()->runAction(act::forever(act::sequence({act::moveBy(seconds, {0, 2}), act::moveBy(seconds, {0, -2})})));
+  }
+}
+
+void ChooseBonusScene::chooseObjCallBack(int index) {
+  Node* menu = _selectableItems.extract(index).mapped()->parent();
+  const Vec2 position = menu->position();
+  menu->removeFromParent();
+  enableChoose(false);
+
+  if (const int value = _values[_picks++]; value == choose::kStop) {
+    _winCoin = saturatingAdd(_winCoin, 1) / 2;
+    explode(position);
+  } else {
+    _winCoin = saturatingAdd(_winCoin, betTimes(value));
+    openTreasure(position, value);
+  }
+  setWinCoin(_winCoin);
+}
+
+void ChooseBonusScene::openTreasure(Vec2 position, int value) {
+  Sprite* treasure = ui::addSprite(board(), "pirate/bonusgame_treasure.png", position);
+  treasure->runAction(act::sequence({grow(treasure), act::call([this] { treasureOpenEnd(); }), act::removeSelf()}));
+  Node* label = addValue(position, value);
+  label->runAction(grow(label));
+  ui::playSound("audio/pirate_bonusgame_nextdigit.mp3");
+}
+
+void ChooseBonusScene::treasureOpenEnd() {
+  showWin(_winCoin, "");
+  enableChoose(true);
+}
+
+void ChooseBonusScene::explode(Vec2 position) {
+  ui::addEffect(board(), "pirate/bonusgame_explode.plist", kOpeningSeconds, position, [this] { explodeAnimEnd(); });
+  ui::playSound("audio/pirate_bonusgame_explosion.mp3");
+}
+
+void ChooseBonusScene::explodeAnimEnd() {
+  showWin(_winCoin, "");
+  std::vector<Vec2> closed;
+  for (const auto& [index, item] : _selectableItems) closed.push_back(item->parent()->position());
+  tav::Random::shuffle(closed);
+  for (const Vec2 position : closed) addValue(position, _values[_picks++]);
+  endGameAfter(4);
+}
+
+Node* ChooseBonusScene::addValue(Vec2 position, int value) {
+  return ui::addDigits(board(), std::to_string(value), kBonusDigits, position);
+}
+
+void ChooseBonusScene::enableChoose(bool enabled) {
+  for (const auto& [index, item] : _selectableItems) item->setEnabled(enabled);
+}

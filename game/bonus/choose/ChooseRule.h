@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "game/data/tuning/TuningTables.h"
+
+/// The choose-until-stop game's deal.
+namespace choose {
+
+inline constexpr size_t kObjects = 10;
+inline constexpr int kStop = 0;
+
+/// What the picks will find, in their order and whichever objects they fall on: a drawn total in nearly equal pieces,
+/// then the stop, then decoys that are only shown. The values are multiples of the bet.
+std::vector<int> deal(const Weights& probs, const std::vector<int>& payout);
+
+}  // namespace choose

@@ -1,0 +1,38 @@
+#include "game/bonus/doublewin/DoubleWinRule.h"
+
+#include "core/util/Random.h"
+
+DoubleWinRule::DoubleWinRule() {
+  constexpr int kKing = 13;
+  for (const Suit suit : {Suit::kDiamond, Suit::kClub, Suit::kSpade, Suit::kHeart}) {
+    for (int rank = 1; rank <= kKing; ++rank) _usedPile.push_back({suit, rank});
+  }
+  tav::Random::shuffle(_usedPile);
+  _shown.assign(_usedPile.end() - kShown, _usedPile.end());
+  _usedPile.resize(_usedPile.size() - kShown);
+}
+
+int DoubleWinRule::multiplier(Guess guess, Card card) {
+  const auto bySuit = [&](Suit suit) { return card.suit == suit ? kSuitMultiplier : 0; };
+  switch (guess) {
+    case Guess::kBlack: return card.isRed() ? 0 : kColorMultiplier;
+    case Guess::kRed: return card.isRed() ? kColorMultiplier : 0;
+    case Guess::kDiamond: return bySuit(Suit::kDiamond);
+    case Guess::kClub: return bySuit(Suit::kClub);
+    case Guess::kSpade: return bySuit(Suit::kSpade);
+    case Guess::kHeart: return bySuit(Suit::kHeart);
+  }
+  return 0;
+}
+
+Card DoubleWinRule::draw() {
+  if (_drawPile.empty()) {
+    _drawPile.swap(_usedPile);
+    tav::Random::shuffle(_drawPile);
+  }
+  _shown.push_back(_drawPile.back());
+  _drawPile.pop_back();
+  _usedPile.push_back(_shown.front());
+  _shown.pop_front();
+  return _shown.back();
+}

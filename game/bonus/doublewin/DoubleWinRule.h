@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+enum class Suit { kDiamond = 1, kClub, kSpade, kHeart };
+
+struct Card {
+  Suit suit;
+  /// From 1, the ace, to 13.
+  int rank;
+
+  bool isRed() const { return suit == Suit::kDiamond || suit == Suit::kHeart; }
+  bool operator==(const Card&) const = default;
+};
+
+enum class Guess { kBlack, kRed, kDiamond, kClub, kSpade, kHeart };
+
+/// The cards of the double-win game: the five on show, and the rest, which come round before any is drawn again.
+class DoubleWinRule {
+ public:
+  static constexpr int kShown = 5;
+  static constexpr int kColorMultiplier = 2;
+  static constexpr int kSuitMultiplier = 4;
+
+  DoubleWinRule();
+
+  /// What the stake is multiplied by; 0 for a wrong guess.
+  static int multiplier(Guess guess, Card card);
+
+  /// The oldest first.
+  const std::deque<Card>& shown() const { return _shown; }
+  /// The new card joins the row, and the oldest leaves it.
+  Card draw();
+
+ private:
+  std::deque<Card> _shown;
+  std::vector<Card> _drawPile;
+  std::vector<Card> _usedPile;
+};

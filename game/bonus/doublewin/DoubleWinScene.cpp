@@ -1,0 +1,160 @@
+#include "game/bonus/doublewin/DoubleWinScene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/res/Localization.h"
+#include "core/util/Format.h"
+#include "game/data/Coins.h"
+#include "game/data/player/Game.h"
+#include "game/flow/LogicMan.h"
+#include "game/screens/common/ShowUtils.h"
+#include "platform/engine/audio/Audio.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kCurrentPokerPos{160, 340};
+constexpr Vec2 kCoveredPokerPos{50, 335};
+constexpr Vec2 kCoveredPiledPokerPos{58, 340};
+constexpr Vec2 kRowStep{29, 0};
+constexpr float kRowScale = 0.6F;
+constexpr float kHalfTurnSeconds = 0.125F;
+constexpr float kMoveSeconds = 0.5F;
+
+struct GuessButton {
+  Guess guess;
+  const char* name;
+  Vec2 position;
+};
+
+constexpr GuessButton kGuessButtons[] = {
+    {Guess::kBlack, "black", {53, 123}}, {Guess::kRed, "red", {270, 123}}, {Guess::kSpade, "3", {35, 37}},
+    {Guess::kClub, "2", {105, 37}},      {Guess::kHeart, "4", {218, 37}},  {Guess::kDiamond, "1", {288, 37}},
+};
+
+int64_t& stake() { return Game::getInstance()->result.lastWin; }
+
+void settle(int multiplier) {
+  Game& game = *Game::getInstance();
+  const int64_t staked = std::exchange(stake(), saturatingMul(stake(), multiplier));
+  game.setCoins(std::max<int64_t>(0, saturatingAdd(game.coins, stake() - staked)), false);
+}
+
+Vec2 getShowPokerPos(int place) { return Vec2(276, 235) - kRowStep * static_cast<float>(place); }
+
+Ref<Sprite> createPokerSprite(Card card) { return make<Sprite>(tav::formatText("ui/dbg/%d_%02d.png", card.suit, card.rank)); }
+
+Action glide(Vec2 target, float scale) {
+  return act::together({act::moveTo(kMoveSeconds, target), act::scaleTo(kMoveSeconds, scale)});
+}
+
+}  // namespace
+
+Ref<Scene> DoubleWinScene::scene() { return make<Scene>(make<DoubleWinScene>()); }
+
+DoubleWinScene::DoubleWinScene() : _stakeAtEntry(stake()) { initUI(); }
+
+void DoubleWinScene::initUI() {
+  ui::addSprite(this, "ui/dbg/bg.jpg", contentSize().center());
+  _board = ui::addLayoutRoot(this);
+  _buttons.push_back(
+      ui::addInMenu(_board, ui::makeButton({"ui/main/back_btn_on.png"}, [this] { onBackBtnCallBack(); }), {18, 464}));
+
+  for (int place = 0; const Card card : _rule.shown()) {
+    _shownPokers.push_back(ui::add(_board, createPokerSprite(card), getShowPokerPos(place++)));
+    _shownPokers.back()->setScale(kRowScale);
+  }
+  ui::addSprite(_board, "ui/dbg/pokers.png", kCoveredPiledPokerPos);
+  _coveredPoker = ui::addSprite(_board, "ui/dbg/poker_bg.png", kCurrentPokerPos);
+  addGuessButtons();
+
+  ui::addText(_board, tav::localized("dbg.win"), ui::bold(20, color::kBlack).within(130), {160, 465});
+  _labelWinCoin = ui::addText(_board, "0", ui::bold(20, color::kBlack).within(130), {160, 440});
+  ui::addText(_board, tav::localized("dbg.black"), ui::bold(20).within(76), {51, 125});
+  ui::addText(_board, tav::localized("dbg.red"), ui::bold(20).within(76), {268, 125});
+  _labelDoubleCoin = ui::addText(_board, "", ui::bold(15).within(290), {160, 175});
+  _labelQuadCoin = ui::addText(_board, "", ui::bold(15).within(290), {160, 75});
+  showAmounts();
+}
+
+void DoubleWinScene::addGuessButtons() {
+  for (const GuessButton& button : kGuessButtons) {
+    const std::string stem = std::string("ui/dbg/") + button.name;
+    _buttons.push_back(ui::addButton(_board, {stem + "_btn_on.png", stem + "_btn_off.png"}, button.position,
+                                     [this, guess = button.guess] { onBtnCallBack(guess); }));
+  }
+}
+
+void DoubleWinScene::onAppear() { Audio::getInstance()->playMusic("audio/dbg_bg.mp3"); }
+
+void DoubleWinScene::onExit() { Audio::getInstance()->stopMusic(); }
+
+void DoubleWinScene::onBtnCallBack(Guess guess) {
+  enableButton(false);
+  Audio::getInstance()->pauseMusic();
+  const Card card = _rule.draw();
+  const int multiplier = DoubleWinRule::multiplier(guess, card);
+  ++_rounds;
+  settle(multiplier);
+
+  const auto turned = [this, card, won = multiplier > 0] { coveredPokerFlipEnd(card, won); };
+  _coveredPoker->runAction(act::sequence({act::scaleTo(kHalfTurnSeconds, {0, 1}), act::call(turned)}));
+}
+
+void DoubleWinScene::onBackBtnCallBack() {
+  ui::playSound("audio/dbg_quit.mp3");
+  gameEnd();
+}
+
+void DoubleWinScene::coveredPokerFlipEnd(Card card, bool won) {
+  _coveredPoker->setVisible(false);
+  Sprite* drawn = ui::add(_board, createPokerSprite(card), kCurrentPokerPos);
+  drawn->setScale({0, 1});
+  drawn->runAction(
+      act::sequence({act::scaleTo(kHalfTurnSeconds, 1), act::call([this, drawn, won] { currentPokerFlipEnd(drawn, won); })}));
+}
+
+void DoubleWinScene::currentPokerFlipEnd(Sprite* drawn, bool won) {
+  ui::playSound(won ? "audio/dbg_win.mp3" : "audio/dbg_lose.mp3");
+  if (!won) return animEnd(false);
+
+  const Action shift = act::moveBy(kMoveSeconds, kRowStep);
+  _shownPokers.front()->runAction(act::sequence({shift, act::removeSelf()}));
+  _shownPokers.pop_front();
+  for (Sprite* shown : _shownPokers) shown->runAction(shift);
+  drawn->runAction(glide(getShowPokerPos(DoubleWinRule::kShown - 1), kRowScale));
+  _shownPokers.push_back(drawn);
+
+  _coveredPoker->setVisible(true);
+  _coveredPoker->setScale(kRowScale);
+  _coveredPoker->setPosition(kCoveredPokerPos);
+  _coveredPoker->runAction(act::sequence({glide(kCurrentPokerPos, 1), act::call([this] { animEnd(true); })}));
+}
+
+void DoubleWinScene::animEnd(bool won) {
+  showAmounts();
+  if (won) {
+    Audio::getInstance()->resumeMusic();
+    enableButton(true);
+  } else {
+    scheduleOnce("gameEnd", 2, [this] { gameEnd(); });
+  }
+}
+
+void DoubleWinScene::gameEnd() {
+  enableButton(false);
+  LogicMan::getInstance()->endDoubleWinGame(_rounds, _stakeAtEntry);
+}
+
+void DoubleWinScene::enableButton(bool enabled) {
+  for (MenuItem* button : _buttons) button->setEnabled(enabled);
+}
+
+void DoubleWinScene::showAmounts() {
+  const auto stakeTimes = [](int multiplier) { return ShowUtils::showCoin(saturatingMul(stake(), multiplier), "$"); };
+  _labelWinCoin->show(stakeTimes(1));
+  _labelDoubleCoin->show(tav::formatText(tav::localized("dbg.double"), stakeTimes(DoubleWinRule::kColorMultiplier)));
+  _labelQuadCoin->show(tav::formatText(tav::localized("dbg.quad"), stakeTimes(DoubleWinRule::kSuitMultiplier)));
+}

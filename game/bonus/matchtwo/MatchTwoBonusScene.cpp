@@ -1,0 +1,108 @@
+#include "game/bonus/matchtwo/MatchTwoBonusScene.h"
+
+#include <utility>
+
+#include "core/res/Localization.h"
+#include "core/util/Random.h"
+#include "game/data/tuning/ConfigMan.h"
+#include "platform/engine/audio/Audio.h"
+
+using namespace engine;
+using tav::Random;
+
+namespace {
+
+constexpr float kTurnSeconds = 0.5F;
+constexpr float kVanishedScale = 0.1F;
+
+Ref<MenuItem> makeFlipTile(const char* sheet, ui::Callback callback) {
+  const Ref<SpriteFrame> back = ui::loadAnimation(sheet, kTurnSeconds)->frames.front();
+  return make<MenuItemImage>(make<Sprite>(back), Ref<Sprite>(), Ref<Sprite>(), std::move(callback));
+}
+
+}  // namespace
+
+MatchTwoBonusScene::MatchTwoBonusScene(const MatchTwoTheme& theme)
+    : _theme(theme),
+      _rule(ConfigMan::getInstance()->matchTwoBonusGameProbs, ConfigMan::getInstance()->matchTwoBonusGamePayout) {}
+
+void MatchTwoBonusScene::initUI() {
+  addStandardFrame(_theme.background);
+  const MatchTwoTheme::RuleText& rule = _theme.rule;
+  ui::addText(board(), tav::localized("matchtwo.rule"), ui::plain(rule.fontSize, rule.color).boxed({rule.width, 200}),
+              {160, rule.y});
+  for (int tile = 0; tile < MatchTwoTheme::kTiles; ++tile) addTile(tile);
+  if (_theme.music) Audio::getInstance()->playMusic(_theme.music);
+}
+
+void MatchTwoBonusScene::onExit() { Audio::getInstance()->stopMusic(); }
+
+void MatchTwoBonusScene::addTile(int tile) {
+  const char* look = _theme.tiles[Random::i32RandomUniform(_theme.tiles.size() - 1)];
+  const auto callback = [this, tile, look] { chooseObjCallBack(tile, look); };
+  const Ref<MenuItem> item = _theme.effectSheet ? Ref<MenuItem>(ui::makeButton({look}, callback)) : makeFlipTile(look, callback);
+
+  const MatchTwoTheme::Variety& variety = _theme.variety;
+  const float scale = static_cast<float>(Random::i32RandomUniform(variety.smallest, variety.largest)) / 10;
+  item->setScale({variety.mirrors && Random::i32RandomUniform(1) ? -scale : scale, scale});
+  _selectableItems[tile] = ui::addInMenu(board(), item, _theme.positions[tile]);
+  _tileNodes[tile] = item->parent();
+}
+
+void MatchTwoBonusScene::chooseObjCallBack(int tile, const char* look) {
+  enableChoose(false);
+  ui::playSound(_theme.turnSound);
+  MenuItem* item = _selectableItems.extract(tile).mapped();
+  if (_theme.effectSheet) {
+    const Vec2 vanished = item->scale() * (kVanishedScale / item->scale().y);
+    item->runAction(act::sequence({act::scaleTo(kTurnSeconds, vanished), act::call([this, tile] { scaleEnd(tile); })}));
+  } else {
+    flip(tile, look);
+  }
+}
+
+void MatchTwoBonusScene::scaleEnd(int tile) {
+  const Vec2 position = _theme.positions[tile];
+  ui::addEffect(board(), _theme.effectSheet, kTurnSeconds, position, [this] { onRevealed(); });
+  Node* value = ui::addDigits(board(), std::to_string(_rule.chooseObj(tile)), kBonusDigits, position);
+  value->setScale(kVanishedScale);
+  value->runAction(act::scaleTo(kTurnSeconds, 1));
+  replaceTile(tile, value);
+}
+
+void MatchTwoBonusScene::flip(int tile, const char* sheet) {
+  const Ref<Animation> turn = ui::loadAnimation(sheet, kTurnSeconds);
+  Sprite* face = ui::add(board(), make<Sprite>(turn->frames.front()), _theme.positions[tile]);
+  face->runAction(act::sequence({act::animate(*turn), act::call([this, tile] { flipAnimEnd(tile); })}));
+  replaceTile(tile, face);
+}
+
+void MatchTwoBonusScene::flipAnimEnd(int tile) {
+  Node* face = _tileNodes[tile];
+  const Vec2 middle = face->contentSize().center();
+  ui::addDigits(face, std::to_string(_rule.chooseObj(tile)), kBonusDigits, middle + Vec2(0, 15))->setScale(0.5F);
+  ui::addSprite(face, "ui/bonusgame/matchtwo_coin.png", middle - Vec2(0, 15));
+  onRevealed();
+}
+
+void MatchTwoBonusScene::replaceTile(int tile, Node* face) { std::exchange(_tileNodes[tile], face)->removeFromParent(); }
+
+void MatchTwoBonusScene::onRevealed() {
+  if (!_rule.matched()) return enableChoose(true);
+
+  ui::playSound("audio/dbg_win.mp3");
+  const Action pulse = act::repeat(2, act::sequence({act::scaleTo(0.5F, 1.2F), act::scaleTo(0.5F, 1)}));
+  _tileNodes[_rule.pairFirstTile()]->runAction(act::sequence({pulse, act::call([this] { matchAnimEnd(); })}));
+  _tileNodes[_rule.pairSecondTile()]->runAction(pulse);
+}
+
+void MatchTwoBonusScene::matchAnimEnd() {
+  const int64_t win = betTimes(_rule.winningValue());
+  showWin(win, "$");
+  setWinCoin(win);
+  endGameAfter(2);
+}
+
+void MatchTwoBonusScene::enableChoose(bool enabled) {
+  for (const auto& [tile, item] : _selectableItems) item->setEnabled(enabled);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "game/data/tuning/TuningTables.h"
+
+/// The match-two game. The values go to the tiles in the order of the taps: a shuffle fixes how many taps it takes to
+/// find a pair, and the weights alone fix that pair's value.
+class MatchTwoRule {
+ public:
+  static constexpr int kNoTile = -1;
+
+  MatchTwoRule(const Weights& probs, const std::vector<int>& payout);
+
+  /// Deals the next value to a tile.
+  int chooseObj(int tile);
+
+  bool matched() const { return _pairSecondTile != kNoTile; }
+  int pairFirstTile() const { return _pairFirstTile; }
+  int pairSecondTile() const { return _pairSecondTile; }
+  /// In bets.
+  int winningValue() const { return _deck[_pairFirstPos]; }
+
+ private:
+  std::vector<int> _deck;
+  size_t _pairFirstPos = 0;
+  size_t _pairSecondPos = 0;
+  size_t _dealtCount = 0;
+  int _pairFirstTile = kNoTile;
+  int _pairSecondTile = kNoTile;
+};

@@ -1,0 +1,111 @@
+#include "game/bonus/wheel/WheelBonusScene.h"
+
+#include <algorithm>
+
+#include "core/res/Localization.h"
+#include "core/util/Format.h"
+#include "core/util/Random.h"
+#include "game/data/tuning/ConfigMan.h"
+#include "game/screens/common/ShowUtils.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSectorDegrees = 360.0F / WheelRule::kSectors;
+constexpr uint8_t kDimmed = 150;
+/// The levels that have a background of their own; a server may tune more.
+constexpr int kBackgrounds = 3;
+constexpr Color kPrizeColor{0, 255, 0};
+constexpr Color kClimbColor{255, 0, 0};
+
+/// Sector 0 lies just anticlockwise of the pointer when the wheel is at rest.
+float getLabelRotation(int sector) { return -kSectorDegrees * (static_cast<float>(sector) + 0.5F) - 90; }
+
+/// Stops short of either edge, where a player could not tell the sector from its neighbour.
+float getResultRotation(int sector) {
+  return kSectorDegrees * static_cast<float>(sector) + 2 + 18 * static_cast<float>(tav::Random::dRandomUniform2());
+}
+
+}  // namespace
+
+WheelBonusScene::WheelBonusScene(const WheelTheme& theme)
+    : _theme(theme), _rule(ConfigMan::getInstance()->rouletteProbs, ConfigMan::getInstance()->roulettePayout, betTimes(1)) {}
+
+void WheelBonusScene::initUI() {
+  const float middle = contentSize().width / 2;
+  Node* controls = ui::addLayoutRoot(this);
+  controls->setZOrder(2);
+  _playItem = ui::addButton(controls, {picture("play_btn_on.png"), picture("play_btn_off.png")}, {275, 45},
+                            [this] { playBtnCallBack(); });
+  ui::addText(controls, tav::localized("roulette.play"), ui::bold(20).within(60), {272, 48});
+  initRoulette();
+  ui::addSprite(controls, picture("pointer.png"), {middle, 430, anchor::kTop});
+  ui::addSprite(controls, picture("top.png"), {middle, 455});
+  addWinLabels(controls, "roulette.win", 155);
+}
+
+void WheelBonusScene::initRoulette() {
+  const Vec2 center = contentSize().center();
+  _roulette = ui::addSprite(this, picture("roulette.png"), {center, anchor::kCenter, 1});
+  ui::addSprite(this, picture("roulette_center.png"), {center, anchor::kCenter, 1});
+  _bg = ui::addSprite(this, background(), center);
+  initLevel();
+}
+
+void WheelBonusScene::initLevel() {
+  _playItem->setEnabled(true);
+  _roulette->removeAllChildren();
+  _roulette->setRotation(std::fmod(_roulette->rotation(), 360.0F));
+  for (int sector = 0; sector < WheelRule::kSectors; ++sector) {
+    ui::add(_roulette, makeSectorText(_rule.classOf(sector)), _roulette->contentSize().center())
+        ->setRotation(getLabelRotation(sector));
+  }
+}
+
+/// Laid out along the x axis, with the wheel's centre at the origin.
+Ref<Node> WheelBonusScene::makeSectorText(int prizeClass) const {
+  constexpr float kLength = 74;
+  auto text = make<Node>();
+  if (prizeClass == WheelRule::kClimb) {
+    ui::addText(text.get(), tav::formatText(tav::localized("roulette.higherlevel"), 10),
+                ui::bold(18, kClimbColor).within(kLength), {70, 0, anchor::kLeft});
+  } else {
+    const float size = 12 + static_cast<float>(prizeClass) * 4 / 3;
+    ui::addText(text.get(), tav::localized("roulette.coin"), ui::plain(13), {100, -7});
+    ui::addText(text.get(), ShowUtils::showCoin(_rule.getCoinReward(prizeClass), "$"),
+                ui::bold(size, kPrizeColor).within(kLength), {100, 7});
+  }
+  return text;
+}
+
+std::string WheelBonusScene::background() const {
+  return _theme.backgroundStem + std::to_string(std::min(_rule.level() + 1, kBackgrounds)) + ".jpg";
+}
+
+void WheelBonusScene::playBtnCallBack() {
+  ui::playSound("audio/roulette_spin_bg.mp3");
+  _playItem->setEnabled(false);
+  const int sector = _rule.spin();
+  const float degrees = 3 * 360 - _roulette->rotation() + getResultRotation(sector);
+  _roulette->runAction(act::sequence(
+      {act::rotateBy(4, degrees, ease::expoInOut), act::call([this, sector] { rotationEnd(_rule.classOf(sector)); })}));
+}
+
+void WheelBonusScene::rotationEnd(int prizeClass) {
+  if (prizeClass == WheelRule::kClimb) {
+    _rule.climb();
+    return _bg->runAction(act::sequence({act::fadeTo(1, kDimmed), act::call([this] { bgFadeOutEnd(); })}));
+  }
+  ui::playSound("audio/roulette_win.mp3");
+  const int64_t win = _rule.getCoinReward(prizeClass);
+  showWin(win, "$");
+  setWinCoin(win);
+  endGameAfter(3);
+}
+
+void WheelBonusScene::bgFadeOutEnd() {
+  _bg->setImage(background());
+  const Action blink = act::sequence({act::fadeTo(0.4F, kDimmed), act::fadeTo(0.4F, kOpaque)});
+  _bg->runAction(act::sequence({act::repeat(3, blink), act::call([this] { initLevel(); })}));
+}

@@ -1,0 +1,30 @@
+#include "game/bonus/wheel/WheelRule.h"
+
+#include "core/util/Random.h"
+
+using tav::Random;
+
+WheelRule::WheelRule(std::vector<Weights> probs, std::vector<std::pair<int, int>> payout, int64_t bet)
+    : _probs(std::move(probs)), _payout(std::move(payout)), _bet(bet) {
+  Random::shuffle(_classes);
+}
+
+int64_t WheelRule::getCoinReward(int prizeClass) const {
+  const auto [lowest, highest] = _payout[_level];
+  const int64_t step = _bet * (int64_t{highest} - lowest) / (kHighestClass - 1);
+  return _bet * lowest + step * (prizeClass - 1);
+}
+
+int WheelRule::spin() const {
+  const auto prizeClass = static_cast<int>(Random::i32RandomUniformSelect(_probs[_level]));
+  std::vector<int> sectors;
+  for (int sector = 0; sector < kSectors; ++sector) {
+    if (classOf(sector) == prizeClass) sectors.push_back(sector);
+  }
+  return sectors[Random::i32RandomUniform(sectors.size() - 1)];
+}
+
+void WheelRule::climb() {
+  ++_level;
+  Random::shuffle(_classes);
+}

@@ -1,0 +1,62 @@
+#include "tools/art/bonus/Bonus.h"
+
+#include "tools/art/paint/Scene.h"
+
+namespace art {
+namespace {
+
+/// A backdrop's "panes" are [kind, x, y, width, height]: "dark" under white text, "light" under black.
+void paintBackdrop(Canvas& canvas, const Table& backdrop) {
+  const Table sky = backdrop["sky"];
+  const double horizon = backdrop["horizon"].number();
+  canvas.fill(sky[2].color());
+  canvas.fill(rectangle({0, 0, kScreen.w, horizon}), vertical({sky[0].color(), sky[1].color(), sky[2].color()}));
+  paintScene(canvas, backdrop["scene"]);
+  vignette(canvas, kBlack.alpha(0.3));
+  if (!backdrop.has("panes")) return;
+  for (const Table& row : backdrop["panes"].rows()) {
+    const Color tint = row[0].text() == "dark" ? kNavy.darker(0.4).alpha(0.72) : kCream.alpha(0.88);
+    pane(canvas, {row[1].number(), row[2].number(), row[3].number(), row[4].number()}, tint);
+  }
+}
+
+}  // namespace
+
+void pane(Canvas& canvas, Rect box, Color tint) {
+  const Path shape = rounded(box, 10);
+  canvas.fill(shape, tint);
+  canvas.innerShadow(shape, kShadow, 4);
+  canvas.stroke(shape, kBrown, 3.6);
+  canvas.stroke(shape, metal(), 2.2);
+}
+
+void paintTopBar(Canvas& canvas, Color trim) {
+  const Rect sign{16, -14, canvas.bounds().w - 32, canvas.bounds().h + 10};
+  for (const double x : {sign.x - 1, sign.right() + 1}) {
+    glossy(canvas, Path("M0 0 H100 V100 L50 78 0 100 Z").placed(Rect::around({x, 19}, 24, 48)), trim);
+  }
+  panel(canvas, sign, kCream);
+}
+
+void addBackdrops(Album& album) {
+  for (const char* file : {"bonus/hilo.json", "bonus/picks.json", "bonus/wheels.json"}) {
+    for (const Table& backdrop : Table::load(file).rows()) {
+      album.picture(backdrop["path"].text(), kScreen, [=](Canvas& canvas) { paintBackdrop(canvas, backdrop); });
+    }
+  }
+}
+
+void fillAlbum(Album& album) {
+  album.picture("ui/main/back_btn_on.png", {34, 32},
+                [](Canvas& canvas) { iconButton(canvas, Rect::around(canvas.center(), 31), kRed, Icon::Left); });
+  album.picture("ui/bonusgame/bonus_digit.png", {410, 46},
+                [](Canvas& canvas) { digitMap(canvas, "0123456789", {.halo = kWhite}); });
+  addBackdrops(album);
+  addHiLo(album);
+  addChoose(album);
+  addMatchTwo(album);
+  addWheels(album);
+  addCardTable(album);
+}
+
+}  // namespace art
