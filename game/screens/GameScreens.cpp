@@ -2,21 +2,38 @@
 
 #include "game/screens/common/IndicatorHelper.h"
 #include "game/screens/map/MapScene.h"
+#include "game/screens/popups/NotificationPopups.h"
+#include "game/screens/popups/PurchasePlatformPopup.h"
+#include "game/screens/popups/RewardPopup.h"
+#include "game/screens/popups/SantasNode.h"
+#include "game/screens/popups/ShopPopup.h"
+#include "game/screens/popups/VersionUpdatePopup.h"
 #include "game/screens/slot/SlotScene.h"
 
 Screens::Scene GameScreens::createMapScene(int world) { return MapScene::scene(world); }
 
 Screens::Scene GameScreens::createSlotScene() { return SlotScene::scene(); }
 
-Screens::Popup GameScreens::createShopPopup(tav::ShopMan&) { return nullptr; }
+Screens::Popup GameScreens::createShopPopup(tav::ShopMan& shop) { return ShopPopup::create(kPopupDim, shop); }
 
-Screens::Popup GameScreens::createPurchasePlatformPopup() { return nullptr; }
+Screens::Popup GameScreens::createPurchasePlatformPopup() { return PurchasePlatformPopup::create(kPopupDim); }
 
-Screens::Popup GameScreens::createVersionUpdatePopup(bool) { return nullptr; }
+Screens::Popup GameScreens::createVersionUpdatePopup(bool forced) {
+  return VersionUpdatePopup::create(kPopupDim, forced);
+}
 
-Screens::Popup GameScreens::createRewardPopup(const RewardRecord&) { return nullptr; }
+Screens::Popup GameScreens::createRewardPopup(const RewardRecord& reward) {
+  return RewardPopup::create(kPopupDim, reward);
+}
 
-Screens::Popup GameScreens::createNotificationPopup(NotificationLook, const NotificationConfig&) { return nullptr; }
+Screens::Popup GameScreens::createNotificationPopup(NotificationLook look, const NotificationConfig& config) {
+  switch (look) {
+    case NotificationLook::kSleigh: return SantasNode::create();
+    case NotificationLook::kDiscount: return DiscountNotifPopup::create(kPopupDim, config);
+    case NotificationLook::kNewYear: return NewYearNotifyPopup::create(kPopupDim, config);
+    default: return NotificationPopup::create(kPopupDim, config);
+  }
+}
 
 void GameScreens::showIndicator(const std::string& text, float timeout) {
   IndicatorHelper::start();

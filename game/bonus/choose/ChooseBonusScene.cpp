@@ -20,7 +20,8 @@ Action grow(Node* node) {
 
 ChooseBonusScene::ChooseBonusScene(const ChooseTheme& theme)
     : _theme(theme),
-      _values(choose::deal(ConfigMan::getInstance()->chooseBonusGameProbs, ConfigMan::getInstance()->chooseBonusGamePayout)) {}
+      _values(choose::deal(ConfigMan::getInstance()->chooseBonusGameProbs,
+                           ConfigMan::getInstance()->chooseBonusGamePayout)) {}
 
 void ChooseBonusScene::initUI() {
   addStandardFrame(_theme.background);
@@ -30,14 +31,15 @@ void ChooseBonusScene::initUI() {
 
 void ChooseBonusScene::addObject(int index) {
   const ChooseTheme::Object& object = _theme.objects[index];
-  MenuItem* item =
-      ui::addInMenu(board(), ui::makeButton({object.picture}, [this, index] { chooseObjCallBack(index); }), object.position);
+  MenuItem* item = ui::addInMenu(board(), ui::makeButton({object.picture}, [this, index] { chooseObjCallBack(index); }),
+                                 object.position);
   item->setScale({object.mirrored ? -object.scale : object.scale, object.scale});
   _selectableItems[index] = item;
 
   if (_theme.bobs) {
     const float seconds = static_cast<float>(tav::Random::i32RandomUniform(7, 9)) / 10;
-    item->parent()->runAction(act::forever(act::sequence({act::moveBy(seconds, {0, 2}), act::moveBy(seconds, {0, -2})})));
+    item->parent()->runAction(
+        act::forever(act::sequence({act::moveBy(seconds, {0, 2}), act::moveBy(seconds, {0, -2})})));
   }
 }
 

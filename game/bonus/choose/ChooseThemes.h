@@ -15,8 +15,16 @@ inline constexpr ChooseTheme kMaya{
     .ruleBox = {280, 250},
     .ruleY = 365,
     .bobs = false,
-    .objects = {{{{57, 54}, kIdol}, {{190, 54}, kIdol}, {{120, 100}, kIdol}, {{270, 100}, kIdol}, {{200, 170}, kIdol},
-                 {{55, 170}, kIdol}, {{270, 210}, kIdol}, {{140, 230}, kIdol}, {{70, 255}, kIdol}, {{220, 264}, kIdol}}},
+    .objects = {{{{57, 54}, kIdol},
+                 {{190, 54}, kIdol},
+                 {{120, 100}, kIdol},
+                 {{270, 100}, kIdol},
+                 {{200, 170}, kIdol},
+                 {{55, 170}, kIdol},
+                 {{270, 210}, kIdol},
+                 {{140, 230}, kIdol},
+                 {{70, 255}, kIdol},
+                 {{220, 264}, kIdol}}},
 };
 
 inline constexpr ChooseTheme kPirate{

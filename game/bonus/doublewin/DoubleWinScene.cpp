@@ -44,7 +44,9 @@ void settle(int multiplier) {
 
 Vec2 getShowPokerPos(int place) { return Vec2(276, 235) - kRowStep * static_cast<float>(place); }
 
-Ref<Sprite> createPokerSprite(Card card) { return make<Sprite>(tav::formatText("ui/dbg/%d_%02d.png", card.suit, card.rank)); }
+Ref<Sprite> createPokerSprite(Card card) {
+  return make<Sprite>(tav::formatText("ui/dbg/%d_%02d.png", card.suit, card.rank));
+}
 
 Action glide(Vec2 target, float scale) {
   return act::together({act::moveTo(kMoveSeconds, target), act::scaleTo(kMoveSeconds, scale)});
@@ -112,8 +114,8 @@ void DoubleWinScene::coveredPokerFlipEnd(Card card, bool won) {
   _coveredPoker->setVisible(false);
   Sprite* drawn = ui::add(_board, createPokerSprite(card), kCurrentPokerPos);
   drawn->setScale({0, 1});
-  drawn->runAction(
-      act::sequence({act::scaleTo(kHalfTurnSeconds, 1), act::call([this, drawn, won] { currentPokerFlipEnd(drawn, won); })}));
+  drawn->runAction(act::sequence(
+      {act::scaleTo(kHalfTurnSeconds, 1), act::call([this, drawn, won] { currentPokerFlipEnd(drawn, won); })}));
 }
 
 void DoubleWinScene::currentPokerFlipEnd(Sprite* drawn, bool won) {

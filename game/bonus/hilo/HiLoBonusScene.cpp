@@ -53,7 +53,8 @@ void HiLoBonusScene::beginPlay() {
 
 MenuItem* HiLoBonusScene::addGuessButton(const std::string& name, Vec2 position, ui::Callback callback) {
   const std::string stem = "ui/bonusgame/hilo_" + name;
-  MenuItem* button = ui::addButton(board(), {stem + "_btn_up.png", stem + "_btn_down.png"}, position, std::move(callback));
+  MenuItem* button =
+      ui::addButton(board(), {stem + "_btn_up.png", stem + "_btn_down.png"}, position, std::move(callback));
   ui::addText(board(), tav::localized("hilo." + name), ui::bold(17).within(80), position + Vec2(12, 0));
   return button;
 }
@@ -88,7 +89,8 @@ void HiLoBonusScene::startDigitAnimation() {
   for (int pass = 0; pass < kPassingDigits; ++pass) {
     steps.push_back(rollIn(HiLoRule::getRandomNumber(), act::moveTo(roll.passSeconds, exit)));
   }
-  steps.push_back(rollIn(_rule.curNumber(), act::moveTo(roll.settleSeconds, {roll.restX, roll.start.y}, ease::backOut)));
+  steps.push_back(
+      rollIn(_rule.curNumber(), act::moveTo(roll.settleSeconds, {roll.restX, roll.start.y}, ease::backOut)));
   steps.push_back(act::call([this] { digitAnimationEnd(); }));
   _digitLabel->runAction(act::sequence(std::move(steps)));
 }

@@ -6,8 +6,8 @@ namespace hilo {
 
 inline constexpr HiLoTheme::Sounds kAdventureSounds{"audio/adventure_bonusgame_nextdigit.mp3", "audio/dbg_lose.mp3",
                                                     "audio/dbg_win.mp3"};
-inline constexpr HiLoTheme::Sounds kCastleSounds{"audio/castle_bonusgame_nextdigit.mp3", "audio/castle_bonusgame_lose.mp3",
-                                                 "audio/castle_bonusgame_win.mp3"};
+inline constexpr HiLoTheme::Sounds kCastleSounds{"audio/castle_bonusgame_nextdigit.mp3",
+                                                 "audio/castle_bonusgame_lose.mp3", "audio/castle_bonusgame_win.mp3"};
 
 // clang-format off
 //                                      background                     rule        width higher      lower      ladder           roll                    sounds
@@ -27,7 +27,8 @@ inline constexpr HiLoTheme kChina{
     .lowerButton = {240, 40},
     .ladder = {.foot = {55, 110}, .markerOffset = -15, .rungsPerColumn = 6, .marker = "china/bonusgame_frame.png"},
     .roll = {{275, 375}, 35, 155, 1.0F, 0.6F, 0.4F, 0.8F},
-    .sounds = {"audio/china_bonusgame_nextdigit.mp3", "audio/china_bonusgame_lose.mp3", "audio/china_bonusgame_win.mp3"},
+    .sounds = {"audio/china_bonusgame_nextdigit.mp3", "audio/china_bonusgame_lose.mp3",
+               "audio/china_bonusgame_win.mp3"},
 };
 
 }  // namespace hilo

@@ -40,7 +40,8 @@ void MatchTwoBonusScene::onExit() { Audio::getInstance()->stopMusic(); }
 void MatchTwoBonusScene::addTile(int tile) {
   const char* look = _theme.tiles[Random::i32RandomUniform(_theme.tiles.size() - 1)];
   const auto callback = [this, tile, look] { chooseObjCallBack(tile, look); };
-  const Ref<MenuItem> item = _theme.effectSheet ? Ref<MenuItem>(ui::makeButton({look}, callback)) : makeFlipTile(look, callback);
+  const Ref<MenuItem> item =
+      _theme.effectSheet ? Ref<MenuItem>(ui::makeButton({look}, callback)) : makeFlipTile(look, callback);
 
   const MatchTwoTheme::Variety& variety = _theme.variety;
   const float scale = static_cast<float>(Random::i32RandomUniform(variety.smallest, variety.largest)) / 10;
@@ -85,7 +86,9 @@ void MatchTwoBonusScene::flipAnimEnd(int tile) {
   onRevealed();
 }
 
-void MatchTwoBonusScene::replaceTile(int tile, Node* face) { std::exchange(_tileNodes[tile], face)->removeFromParent(); }
+void MatchTwoBonusScene::replaceTile(int tile, Node* face) {
+  std::exchange(_tileNodes[tile], face)->removeFromParent();
+}
 
 void MatchTwoBonusScene::onRevealed() {
   if (!_rule.matched()) return enableChoose(true);

@@ -52,24 +52,51 @@ inline constexpr MatchTwoTheme::Variety kAssorted{.smallest = 7, .largest = 10, 
 inline constexpr char kSparkles[] = "windmill/bonusgame_effect.plist";
 inline constexpr char kStoneSound[] = "audio/egypt_bonusgame_flip.mp3";
 
-inline constexpr MatchTwoTheme kEgypt{.background = "egypt/bonusgame_bg.jpg", .rule = {320, 18, 380, kWhite},
-    .positions = kGrid, .tiles = kEgyptTiles, .turnSound = kStoneSound};
-inline constexpr MatchTwoTheme kJapan{.background = "japan/bonusgame_bg.jpg", .rule = {320, 18, 380, kWhite},
-    .positions = kGrid, .tiles = kJapanTiles, .music = "audio/japan_bonusgame_bg.mp3"};
-inline constexpr MatchTwoTheme kEngland{.background = "england/bonusgame_bg.jpg", .rule = {300, 18, 380, kWhite},
-    .positions = kGrid, .tiles = kEnglandTiles, .turnSound = kStoneSound};
-inline constexpr MatchTwoTheme kWindmill{.background = "windmill/bonusgame_bg.jpg", .rule = {320, 18, 375, kBlack},
-    .positions = kField, .tiles = kWindmillTiles, .variety = kAssorted, .effectSheet = kSparkles,
-    .music = "audio/windmill_bonusgame_bg.mp3"};
-inline constexpr MatchTwoTheme kRussia{.background = "russia/bonusgame_bg.jpg", .rule = {290, 14, 380, kBlack},
-    .positions = kField, .tiles = kRussiaTiles, .variety = {.smallest = 7, .largest = 7},
-    .effectSheet = "russia/bonusgame_effect.plist"};
-inline constexpr MatchTwoTheme kKaogu{.background = "kaogu/bonusgame_bg.jpg", .rule = {300, 15, 382, kWhite},
-    .positions = lowered(kField), .tiles = kKaoguTiles, .variety = kAssorted, .effectSheet = kSparkles};
-inline constexpr MatchTwoTheme kBrazil{.background = "brazil/bonusgame_bg.jpg", .rule = {320, 18, 375, kBlack},
-    .positions = kBeach, .tiles = kBrazilTiles, .effectSheet = kSparkles};
-inline constexpr MatchTwoTheme kLightHouse{.background = "lighthouse/bonusgame_bg.jpg", .rule = {300, 15, 382, kWhite},
-    .positions = lowered(kField), .tiles = kLightHouseTiles, .variety = kAssorted, .effectSheet = kSparkles};
+inline constexpr MatchTwoTheme kEgypt{.background = "egypt/bonusgame_bg.jpg",
+                                      .rule = {320, 18, 380, kWhite},
+                                      .positions = kGrid,
+                                      .tiles = kEgyptTiles,
+                                      .turnSound = kStoneSound};
+inline constexpr MatchTwoTheme kJapan{.background = "japan/bonusgame_bg.jpg",
+                                      .rule = {320, 18, 380, kWhite},
+                                      .positions = kGrid,
+                                      .tiles = kJapanTiles,
+                                      .music = "audio/japan_bonusgame_bg.mp3"};
+inline constexpr MatchTwoTheme kEngland{.background = "england/bonusgame_bg.jpg",
+                                        .rule = {300, 18, 380, kWhite},
+                                        .positions = kGrid,
+                                        .tiles = kEnglandTiles,
+                                        .turnSound = kStoneSound};
+inline constexpr MatchTwoTheme kWindmill{.background = "windmill/bonusgame_bg.jpg",
+                                         .rule = {320, 18, 375, kBlack},
+                                         .positions = kField,
+                                         .tiles = kWindmillTiles,
+                                         .variety = kAssorted,
+                                         .effectSheet = kSparkles,
+                                         .music = "audio/windmill_bonusgame_bg.mp3"};
+inline constexpr MatchTwoTheme kRussia{.background = "russia/bonusgame_bg.jpg",
+                                       .rule = {290, 14, 380, kBlack},
+                                       .positions = kField,
+                                       .tiles = kRussiaTiles,
+                                       .variety = {.smallest = 7, .largest = 7},
+                                       .effectSheet = "russia/bonusgame_effect.plist"};
+inline constexpr MatchTwoTheme kKaogu{.background = "kaogu/bonusgame_bg.jpg",
+                                      .rule = {300, 15, 382, kWhite},
+                                      .positions = lowered(kField),
+                                      .tiles = kKaoguTiles,
+                                      .variety = kAssorted,
+                                      .effectSheet = kSparkles};
+inline constexpr MatchTwoTheme kBrazil{.background = "brazil/bonusgame_bg.jpg",
+                                       .rule = {320, 18, 375, kBlack},
+                                       .positions = kBeach,
+                                       .tiles = kBrazilTiles,
+                                       .effectSheet = kSparkles};
+inline constexpr MatchTwoTheme kLightHouse{.background = "lighthouse/bonusgame_bg.jpg",
+                                           .rule = {300, 15, 382, kWhite},
+                                           .positions = lowered(kField),
+                                           .tiles = kLightHouseTiles,
+                                           .variety = kAssorted,
+                                           .effectSheet = kSparkles};
 
 }  // namespace matchtwo
 

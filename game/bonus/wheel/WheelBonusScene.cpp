@@ -30,7 +30,8 @@ float getResultRotation(int sector) {
 }  // namespace
 
 WheelBonusScene::WheelBonusScene(const WheelTheme& theme)
-    : _theme(theme), _rule(ConfigMan::getInstance()->rouletteProbs, ConfigMan::getInstance()->roulettePayout, betTimes(1)) {}
+    : _theme(theme),
+      _rule(ConfigMan::getInstance()->rouletteProbs, ConfigMan::getInstance()->roulettePayout, betTimes(1)) {}
 
 void WheelBonusScene::initUI() {
   const float middle = contentSize().width / 2;

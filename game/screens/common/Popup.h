@@ -1,8 +1,10 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "core/ui/SlideModalLayer.h"
+#include "game/data/event/EventMan.h"
 #include "game/screens/common/Ui.h"
 
 /// What the screen darkens to behind every popup.
@@ -30,6 +32,14 @@ class Popup : public Base {
  protected:
   virtual void initUI() = 0;
 
+  /// Calls `reaction` for each such event on the game's bus, while the popup is on screen.
+  template <class Event = tav::WEvent>
+  void listen(const char* type, std::function<void(const Event&)> reaction) {
+    _subscriptions.push_back(EventMan::getInstance()->subscribe(type, [this, reaction](tav::WEvent* event) {
+      if (const auto* expected = dynamic_cast<const Event*>(event); expected && this->isRunning()) reaction(*expected);
+    }));
+  }
+
   /// The panel at the window's centre, on which the rest is laid out.
   engine::Sprite* addPanel(const std::string& file) { return ui::addSprite(this, file, this->contentSize().center()); }
 
@@ -51,4 +61,6 @@ class Popup : public Base {
     this->initWithColor(dim);
     initUI();
   }
+
+  std::vector<tav::Subscription> _subscriptions;
 };

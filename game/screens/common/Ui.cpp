@@ -77,6 +77,17 @@ MenuItemImage* addButton(Node* parent, const ButtonLook& look, Place place, Call
   return addInMenu(parent, makeButton(look, withClick(std::move(callback))), place);
 }
 
+MenuItem* addTapArea(Node* parent, Size size, Place place, Callback callback) {
+  return addInMenu(parent, make<MenuItem>(std::move(callback), size), place);
+}
+
+CaptionedButton addCaptionedButton(Node* parent, const char* picture, std::string caption, const TextStyle& style,
+                                   Vec2 position, Callback callback) {
+  constexpr float kRims = 20;
+  MenuItemImage* item = addButton(parent, {picture, "", "ui/main/popup_btn_dis.png"}, position, std::move(callback));
+  return {item, addText(parent, std::move(caption), style.within(item->contentSize().width - kRims), position)};
+}
+
 void playSound(const std::string& file) { Audio::getInstance()->playEffect(file); }
 
 void playClick() { playSound("audio/btn_click.mp3"); }

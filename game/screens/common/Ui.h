@@ -105,6 +105,23 @@ Item* addInMenu(engine::Node* parent, const engine::Ref<Item>& item, Place place
 /// The usual button: pictures, a menu of its own and the click.
 engine::MenuItemImage* addButton(engine::Node* parent, const ButtonLook& look, Place place, Callback callback);
 
+/// An invisible button of the given size.
+engine::MenuItem* addTapArea(engine::Node* parent, engine::Size size, Place place, Callback callback);
+
+struct CaptionedButton {
+  engine::MenuItemImage* item;
+  Text* caption;
+};
+
+/// The looks of the buttons that popups write on.
+inline constexpr char kGreenButton[] = "ui/main/popup_btn_on.png";
+inline constexpr char kOrangeButton[] = "ui/main/popup_btn_on2.png";
+inline constexpr char kBlueButton[] = "ui/main/popup_btn_on3.png";
+
+/// The usual button with a caption at its middle, which shrinks to fit it. It is grey while it is disabled.
+CaptionedButton addCaptionedButton(engine::Node* parent, const char* picture, std::string caption,
+                                   const TextStyle& style, engine::Vec2 position, Callback callback);
+
 void playSound(const std::string& file);
 void playClick();
 

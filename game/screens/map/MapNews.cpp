@@ -3,6 +3,7 @@
 #include "game/data/player/Game.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/screens/map/MapParts.h"
+#include "game/screens/popups/NewsPopup.h"
 
 using namespace mapParts;
 
@@ -27,7 +28,7 @@ void MapNews::refresh() {
 
 void MapNews::newsBtnCallBack() {
   ui::playClick();
-  (void)_popupParent;
+  NewsPopup::open(_popupParent);
   const std::vector<News>& news = ConfigMan::getInstance()->news;
   if (!news.empty()) Game::getInstance()->latestNewsDate = news.front().date;
   dismiss(_newsMenu);

@@ -19,7 +19,9 @@
 #include "game/screens/map/MapTreasures.h"
 #include "game/screens/map/NewWorldPopup.h"
 #include "game/screens/map/TimedBonus.h"
+#include "game/screens/popups/FreeCoinsConfirmPopup.h"
 #include "game/screens/popups/LevelUpPopup.h"
+#include "game/screens/popups/SettingPopup.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/widget/ScrollView.h"
 #include "services/ads/AdLogicMan.h"
@@ -83,11 +85,12 @@ void MapScene::addHeadUpDisplay() {
   addChild(make<TimedBonus>(_nightLook, [this] { _statusBar->showCoin(true); }), kHeadUpZ);
 
   const bool hasRanking = tav::TAVConfigMan::_tavConfig->releasePlatform == tav::ReleasePlatform::kAppStore;
-  addCornerButton("ui/main/menu_setting.png", 290, [] {});
+  addCornerButton("ui/main/menu_setting.png", 290, [this] { SettingPopup::open(parent()); });
   addCornerButton("ui/main/menu_ranking.png", 235, [] {
     LogicMan::getInstance()->openLeaderboard();
   })->setVisible(hasRanking);
-  _freeCoinsMenu = addCornerButton("ui/main/menu_freecoin.png", hasRanking ? 180 : 235, [] {});
+  _freeCoinsMenu = addCornerButton("ui/main/menu_freecoin.png", hasRanking ? 180 : 235,
+                                   [this] { FreeCoinsConfirmPopup::open(parent()); });
 }
 
 Node* MapScene::addCornerButton(const std::string& file, float x, ui::Callback callback) {

@@ -116,7 +116,8 @@ void SlotScene::listen() {
   on(kEventTypeInventoryAddItem, [this] { _inventoryAlert->setVisible(game().inventoryNewItemFlag); });
 
   on(kEventTypeBuffChanged, [this] { showBuffs(); });
-  on<BuffUpdateEvent>(kEventTypeBuffUpdate, [this](const BuffUpdateEvent& event) { _buffs->showBuffLabels(event.infos); });
+  on<BuffUpdateEvent>(kEventTypeBuffUpdate,
+                      [this](const BuffUpdateEvent& event) { _buffs->showBuffLabels(event.infos); });
   on(kEventTypeTickSecond, [this] { _buffs->showTimeLeft(); });
   on(kEventTypeGetServerInfo, [this] {
     showBuffs();

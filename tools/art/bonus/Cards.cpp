@@ -18,13 +18,16 @@ struct Suit {
 constexpr std::array<Suit, 4> kSuits{{
     {"M50 0 Q68 28 90 50 Q68 72 50 100 Q32 72 10 50 Q32 28 50 0 Z", kCardRed},
     {"O50 25 23 O25 58 23 O75 58 23 O50 50 14 M54 50 Q54 88 68 100 H32 Q46 88 46 50 Z", kInk},
-    {"M50 0 C68 26 96 40 96 62 C96 84 66 88 55 72 Q57 92 68 100 H32 Q43 92 45 72 C34 88 4 84 4 62 C4 40 32 26 50 0 Z", kInk},
+    {"M50 0 C68 26 96 40 96 62 C96 84 66 88 55 72 Q57 92 68 100 H32 Q43 92 45 72 C34 88 4 84 4 62 C4 40 32 26 50 0 Z",
+     kInk},
     {"M50 98 C34 74 2 56 2 29 C2 2 42 -4 50 26 C58 -4 98 2 98 29 C98 56 66 74 50 98 Z", kCardRed},
 }};
 constexpr std::array kRanks{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 constexpr std::array kCourt{"🤴🏼", "👸🏼", "👑"};
 
-void pip(Canvas& canvas, const Suit& suit, Rect box) { canvas.fill(Path(suit.outline).placed(box), shaded(suit.color)); }
+void pip(Canvas& canvas, const Suit& suit, Rect box) {
+  canvas.fill(Path(suit.outline).placed(box), shaded(suit.color));
+}
 
 void paintStock(Canvas& canvas, Rect box) {
   const Path stock = rounded(box.inset(3), 7);

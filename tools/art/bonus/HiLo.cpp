@@ -41,7 +41,8 @@ void paintPainting(Canvas& canvas) {
 /// The roller stands at the picture's left edge, against the paper; its pattern runs round as `phase` does.
 void paintRoller(Canvas& canvas, double phase) {
   const Rect roll{0.5, 12, 21, 206};
-  for (const double y : {roll.y - 3, roll.bottom() + 3}) glossy(canvas, rounded(Rect::around({11, y}, 15, 14), 5), kGold);
+  for (const double y : {roll.y - 3, roll.bottom() + 3})
+    glossy(canvas, rounded(Rect::around({11, y}, 15, 14), 5), kGold);
   canvas.outlined(rounded(roll, 3), horizontal({0x0f4a3c, 0x39b08e, 0x1f7a62, 0x0a3028}), kBrown, 0.5);
   for (int row = 0; row < 13; ++row) {
     const double across = std::fmod(phase + 0.5 * (row % 2), 1);

@@ -67,7 +67,8 @@ void paintBurst(Canvas& canvas, double phase, Color color) {
     glow(canvas, Rect::around(canvas.center(), 50 + 50 * phase), color.alpha(0.8));
     for (int spark = 0; spark < 10; ++spark) {
       const double reach = (12 + 32 * phase) * (spark % 2 ? 1 : 0.7);
-      sparkle(canvas, canvas.center() + polar(reach, spark * 36 + 40 * phase), 7 - 3 * phase, spark % 2 ? color : kWhite);
+      sparkle(canvas, canvas.center() + polar(reach, spark * 36 + 40 * phase), 7 - 3 * phase,
+              spark % 2 ? color : kWhite);
     }
   });
 }
@@ -90,7 +91,8 @@ void paintDoor(Canvas& canvas, double left) {
   canvas.posed({{-left, 0}}, [&] {
     canvas.fill(circle({160, 150}, 74), shaded(kRed));
     mountain(canvas, {20, 170, 280, 130}, 0x6a78c8);
-    strew({{20, 20, 280, 300}, 22, 15}, [&](Point at, double radius, int) { sticker(canvas, "🌸", Rect::around(at, 2 * radius)); });
+    strew({{20, 20, 280, 300}, 22, 15},
+          [&](Point at, double radius, int) { sticker(canvas, "🌸", Rect::around(at, 2 * radius)); });
   });
   for (int bar = 1; bar < 3; ++bar) canvas.fill(rectangle({door.w * bar / 3 - 1, 0, 2, door.h}), kBrown.alpha(0.75));
   for (int bar = 1; bar < 6; ++bar) canvas.fill(rectangle({0, 300.0 * bar / 6 - 1, door.w, 2}), kBrown.alpha(0.75));

@@ -24,7 +24,8 @@ void paintWheel(Canvas& canvas, const Wheel& wheel) {
   canvas.stroke(circle(center, kFaceRadius + 10), kBrown, 1.5);
   bevel(canvas, circle(center, kFaceRadius + 10), metal());
   for (int index = 0; index < kSectors; ++index) {
-    canvas.fill(sector(center, kFaceRadius, index * kSectorDegrees, (index + 1) * kSectorDegrees), wheel.sectors[index % 3]);
+    canvas.fill(sector(center, kFaceRadius, index * kSectorDegrees, (index + 1) * kSectorDegrees),
+                wheel.sectors[index % 3]);
   }
   canvas.fill(circle(center, kFaceRadius), radial({kWhite.alpha(0.3), kWhite.alpha(0.04), kBlack.alpha(0.12)}));
   canvas.innerShadow(circle(center, kFaceRadius), kBlack.alpha(0.7), 5, {});
@@ -65,8 +66,9 @@ void addWheels(Album& album) {
     album.picture(wheel.folder + "pointer.png", {36, 62}, paintPointer);
     album.picture(wheel.folder + "top.png", {196, 60}, [=](Canvas& canvas) { paintTopBar(canvas, wheel.trim); });
     // The game sets the caption three points up and to the left of the middle.
-    album.button({wheel.folder + "play_btn_on.png", wheel.folder + "play_btn_off.png"}, {86, 86},
-                 [](Canvas& canvas) { button(canvas, {0, 1, 80, 80}); });
+    album.button({wheel.folder + "play_btn_on.png", wheel.folder + "play_btn_off.png"}, {86, 86}, [](Canvas& canvas) {
+      button(canvas, {0, 1, 80, 80});
+    });
   }
 }
 

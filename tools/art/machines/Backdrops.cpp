@@ -1,7 +1,7 @@
 #include "tools/art/machines/Backdrops.h"
 
-#include "tools/art/paint/Scene.h"
 #include "tools/art/paint/Board.h"
+#include "tools/art/paint/Scene.h"
 
 namespace art {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/res/Localization.h"
 #include "core/util/Format.h"
-#include "game/data/items/ItemManager.h"
 #include "game/flow/LogicMan.h"
+#include "game/screens/common/ItemLook.h"
 
 using namespace engine;
 
@@ -32,9 +32,9 @@ void BuffDisplay::showBuffs() {
   const std::vector<BuffInfo> infos = runningBuffs(/*timedOnly=*/false);
   float x = _firstX;
   for (auto info = infos.rbegin(); info != infos.rend(); ++info) {
-    const ItemConfig* item = ItemManager::getInstance()->getItemConfig(info->itemId);
-    if (!item) continue;
-    ui::addSprite(this, item->icon, {x, 480, anchor::kTop})->setScale(kIconScale);
+    const std::string picture = ui::itemIcon(info->itemId);
+    if (picture.empty()) continue;
+    ui::addSprite(this, picture, {x, 480, anchor::kTop})->setScale(kIconScale);
     _buffLabels[info->itemId] = ui::addText(this, "", ui::bold(10).within(kPitch - 2), {x, 455, anchor::kTop});
     x -= kPitch;
   }
@@ -43,7 +43,8 @@ void BuffDisplay::showBuffs() {
 
 void BuffDisplay::showBuffLabels(const std::vector<BuffInfo>& infos) {
   for (const BuffInfo& info : infos) {
-    if (const auto label = _buffLabels.find(info.itemId); label != _buffLabels.end()) label->second->show(whatIsLeft(info));
+    if (const auto label = _buffLabels.find(info.itemId); label != _buffLabels.end())
+      label->second->show(whatIsLeft(info));
   }
 }
 

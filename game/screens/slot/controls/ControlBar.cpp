@@ -30,7 +30,8 @@ ControlBar::ControlBar(ui::Callback onSpinTapped, ui::Callback onSpinHeld) {
                                   std::move(onSpinTapped), std::move(onSpinHeld));
   _spinBtn = ui::addInMenu(this, spinButton, kSpinButtonPosition);
   _spinLabel = addChild(make<Sprite>());
-  _autoSpinHint = ui::addText(this, tav::localized("AutoSpinHint"), ui::plain(10).within(66), {206, 60, anchor::kBottom});
+  _autoSpinHint =
+      ui::addText(this, tav::localized("AutoSpinHint"), ui::plain(10).within(66), {206, 60, anchor::kBottom});
   enableAutoSpin(Game::getInstance()->autoSpin);
 
   addDoubleWinButton();
@@ -54,8 +55,9 @@ void ControlBar::addBetControls() {
 }
 
 void ControlBar::addDoubleWinButton() {
-  _doubleWinGameBtn = ui::addButton(this, {"ui/main/dbg_btn_on.png", "ui/main/dbg_btn_off.png", "ui/main/dbg_btn_dis.png"},
-                                    {286, 43}, [] { LogicMan::getInstance()->startDoubleWinGame(); });
+  _doubleWinGameBtn =
+      ui::addButton(this, {"ui/main/dbg_btn_on.png", "ui/main/dbg_btn_off.png", "ui/main/dbg_btn_dis.png"}, {286, 43},
+                    [] { LogicMan::getInstance()->startDoubleWinGame(); });
   ui::addSprite(this, localizedFile("ui/main/dbg_btn_label.png"), {286, 28});
   refreshDoubleWin();
 }

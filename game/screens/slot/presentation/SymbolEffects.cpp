@@ -18,8 +18,8 @@ Action swelling(EffectOccasion occasion) {
 }  // namespace
 
 Action blinking() {
-  return act::forever(act::sequence(
-      {act::show(), act::fadeTo(0.3F, 128), act::fadeTo(0.3F, kOpaque), act::delay(0.2F), act::hide(), act::delay(0.2F)}));
+  return act::forever(act::sequence({act::show(), act::fadeTo(0.3F, 128), act::fadeTo(0.3F, kOpaque), act::delay(0.2F),
+                                     act::hide(), act::delay(0.2F)}));
 }
 
 float effectSeconds(const SlotConfig& machine, int symbolId) {

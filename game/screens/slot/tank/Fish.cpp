@@ -77,7 +77,9 @@ void Fish::fishMove() {
       {act::moveTo(distance(position(), target) / kSwimSpeed, target), act::call([this] { fishMove(); })}));
 }
 
-PlayerFish::Meal PlayerFish::Meal::ofLastSpin() { return {Game::getInstance()->result.fishCoinDrops, foodPercentage()}; }
+PlayerFish::Meal PlayerFish::Meal::ofLastSpin() {
+  return {Game::getInstance()->result.fishCoinDrops, foodPercentage()};
+}
 
 PlayerFish::PlayerFish()
     : Fish(speciesOfLevel()),

@@ -58,8 +58,8 @@ void FishTank::onExtraFishOutput(int fishId) {
   if (found == _extraFish.end()) return;
   Fish* fish = found->second;
   const Action drop = act::call([this, fish] { _coins->showCoinFall(TankCoins::kExtraFishCoin, fish->position()); });
-  fish->runAction(act::repeat(Game::getInstance()->result.fishCoinDrops,
-                              act::sequence({drop, act::delay(kSecondsBetweenDrops)})));
+  fish->runAction(
+      act::repeat(Game::getInstance()->result.fishCoinDrops, act::sequence({drop, act::delay(kSecondsBetweenDrops)})));
 }
 
 void FishTank::fishUpdate() {

@@ -89,11 +89,13 @@ void TankCoins::collectFishCoin() {
   ui::playSound("audio/collect_fish_gold.mp3");
   LogicMan::getInstance()->collectFishCoin();
 
-  std::ranges::stable_sort(_fishCoins, {}, [](const Coin& coin) { return distance(coin.menu->position(), kCoinCounter); });
+  std::ranges::stable_sort(_fishCoins, {},
+                           [](const Coin& coin) { return distance(coin.menu->position(), kCoinCounter); });
   for (const Coin& coin : std::exchange(_fishCoins, {})) {
     const Vec2 start = coin.menu->position();
     const Vec2 sum = start + kCoinCounter;
-    const Action flight = act::bezierTo(distance(start, kCoinCounter) / kFlightSpeed, sum * 0.6F, sum * 0.4F, kCoinCounter);
+    const Action flight =
+        act::bezierTo(distance(start, kCoinCounter) / kFlightSpeed, sum * 0.6F, sum * 0.4F, kCoinCounter);
     ui::add(&_flightLayer, make<Sprite>(coin.sprite->frame()), {start, anchor::kCenter, tav::kModalZOrder})
         ->runAction(act::sequence({flight, act::call(_onCoinArrived), act::removeSelf()}));
     coin.menu->removeFromParent();

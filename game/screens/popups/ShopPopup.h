@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ui/PagedScrollView.h"
+#include "game/screens/common/Popup.h"
+
+namespace tav {
+class ShopMan;
+struct ShopProduct;
+}  // namespace tav
+
+/// One shop's products in pages of six. It only starts a purchase; the shop and the flow see it through.
+class ShopPopup : public Popup<ShopPopup> {
+ public:
+  explicit ShopPopup(tav::ShopMan& shop) : _shop(shop) {}
+
+ private:
+  /// A row knows its product by id, because a new catalogue may arrive while the shop is open.
+  struct Row {
+    std::string productId;
+    bool bestValue;
+    engine::Node* node;
+  };
+
+  void initUI() override;
+  void addPages(engine::Node* panel);
+  void addRow(const tav::ShopProduct& product);
+  engine::MenuItem* addArrow(engine::Node* panel, const char* picture, int step);
+
+  void onScrollToPage();
+  void updateSelect(int page);
+  void selectItem(int position);
+  void itemBtnCallBack(int position);
+  void buyBtnCallBack();
+
+  tav::ShopMan& _shop;
+  std::vector<Row> _rows;
+  int _selected = -1;
+  tav::PagedScrollView* _pageView = nullptr;
+  tav::Subscription _paging;
+  engine::MenuItem* _leftArrow = nullptr;
+  engine::MenuItem* _rightArrow = nullptr;
+  engine::Ref<engine::Sprite> _highLight = engine::make<engine::Sprite>("ui/main/shop_item_selected_bg.png");
+  engine::Ref<engine::Sprite> _checkMark = engine::make<engine::Sprite>("ui/main/selected.png");
+};
