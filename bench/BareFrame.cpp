@@ -27,6 +27,7 @@ void bareFrame(benchmark::State& state) {
   constexpr uint8_t kTranslucent = 160;
 
   Director& director = *Director::getInstance();
+  director.view() = {};
   const Size window = director.winSize();
   const auto scene = make<Scene>();
   const auto add = [&](const Ref<SpriteFrame>& frame, Vec2 position) {
