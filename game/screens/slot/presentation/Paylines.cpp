@@ -10,6 +10,8 @@ using namespace engine;
 
 namespace {
 
+/// Up to fifty lines at full strength would hide the symbols from a player who has just come in.
+constexpr uint8_t kOverviewOpacity = 70;
 constexpr float kSlideDistance = 16;
 constexpr float kSlideSeconds = 0.2F;
 
@@ -34,6 +36,7 @@ void Paylines::initLines(const SchemeConfig& scheme) {
     _lines.push_back(ui::addSprite(this, scheme.getLineImage(line), place));
     // These pictures have one pixel to the point.
     _lines.back()->setScale(Director::getInstance()->contentScale());
+    _lines.back()->setOpacity(kOverviewOpacity);
   }
 }
 

@@ -5,7 +5,7 @@
 #include "game/data/machine/SchemeConfig.h"
 #include "platform/engine/scene/Sprite.h"
 
-/// The paylines drawn across the board and their numbered badges at its sides. All of them show at first.
+/// The paylines drawn across the board and their numbered badges at its sides. At first all show, faintly.
 class Paylines : public engine::Node {
  public:
   explicit Paylines(const SchemeConfig& scheme);

@@ -1,6 +1,6 @@
 #include "core/android/TAVAndroidFileUtils.h"
-#include "core/util/Random.h"
 #include "core/util/Format.h"
+#include "core/util/Random.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/slot/presentation/SymbolEffects.h"
 #include "game/screens/slot/reels/Suspense.h"

@@ -53,10 +53,12 @@ class Round : public testing::Test {
   /// This machine's is the wheel, which may have to be turned several times.
   void playBonusGame() {
     rig.waitFor<BonusScene>();
-    rig.runUntil([this] {
-      if (rig.showsPicture("play_btn_on")) rig.tapPicture("play_btn_on");
-      return rig.find<SlotScene>();
-    }, 60);
+    rig.runUntil(
+        [this] {
+          if (rig.showsPicture("play_btn_on")) rig.tapPicture("play_btn_on");
+          return rig.find<SlotScene>();
+        },
+        60);
   }
 
   SlotRig rig;
