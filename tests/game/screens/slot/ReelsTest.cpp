@@ -18,7 +18,7 @@ constexpr int kPlain = SlotRig::kPlainSymbol;
 /// Spins the board alone, without the round that a spin of the game would start.
 class Reels : public testing::Test {
  protected:
-  void enter(int machine) { rig.launchAs({.level = 100, .machine = machine}); }
+  void enter(int machine) { rig.launchAs({.level = 100, .coins = 1'000'000'000, .machine = machine}); }
   static const SlotConfig& machine() { return *SlotRig::game().curSlotConfig; }
 
   void start(const SymbolGrid& grid) {

@@ -160,7 +160,9 @@ TEST_F(Round, FreeSpinsAreResumedAfterLeaving) {
   winFreeSpins();
   SlotRig::drawOnly({kPlain});
   rig.runUntil([&] { return rig.isSpinning(); });
-  LogicMan::getInstance()->exitSlot();
+  rig.tapPicture("menu_btn_on");
+  rig.run(0.5);
+  rig.tapPicture("menu_map");
   rig.run(0.5);
   rig.tapPicture("sea_btn");
   rig.waitFor<FreeSpinWelcomeFlash>();
