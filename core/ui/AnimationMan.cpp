@@ -1,8 +1,6 @@
 #include "core/ui/AnimationMan.h"
 
-#include <algorithm>
-#include <random>
-
+#include "core/util/Random.h"
 #include "platform/engine/resource/FileUtils.h"
 #include "platform/engine/resource/SpriteFrameCache.h"
 
@@ -27,10 +25,8 @@ Ref<Animation> AnimationMan::createAnimation(const std::string& plistPath) {
 }
 
 Ref<Animation> AnimationMan::createRandomAnimation(const std::string& plistPath) {
-  // A generator of its own, so that decoration takes no draws from the game's.
-  static std::default_random_engine generator;
   Ref<Animation> animation = load(plistPath);
-  if (animation) std::ranges::shuffle(animation->frames, generator);
+  if (animation) Random::shuffle(animation->frames);
   return animation;
 }
 

@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "core/util/Format.h"
+#include "game/bonus/BonusScene.h"
+#include "game/bonus/doublewin/DoubleWinScene.h"
+#include "game/data/tuning/BetConfig.h"
+#include "game/flow/LogicMan.h"
+#include "game/screens/common/ShowUtils.h"
+#include "tests/support/rig/SlotRig.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kRich = 100'000'000;
+constexpr int kTopLevel = 250;
+constexpr int kPirateMachine = 6;
+constexpr Vec2 kBackButton{18, 464};
+
+class BonusRig : public test::SlotRig {
+ public:
+  using SlotRig::SlotRig;
+
+  /// Spins a row of bonus symbols and waits for the game that they win.
+  void winBonusGame(int machine) {
+    launchAs({.level = kTopLevel, .coins = kRich, .machine = machine});
+    drawOnly({kSymbolBonus});
+    spin();
+    waitFor<BonusScene>();
+    step();
+  }
+
+  /// What can be tapped now, apart from the back button.
+  std::vector<MenuItem*> choices() const {
+    std::vector<MenuItem*> items = findAll<MenuItem>();
+    std::erase_if(items, [](MenuItem* item) { return !item->isEnabled() || item->contains(kBackButton); });
+    return items;
+  }
+
+  /// The label at the top of the screen, without its sign.
+  std::string winShown() const {
+    const std::string text = labelNear({160, 440}, 6);
+    return text.substr(text.starts_with('$'));
+  }
+
+  /// The amount written on the wheel's sector under the pointer.
+  std::string amountUnderPointer() const {
+    for (const Label* label : findAll<Label>(picture("/roulette.png"))) {
+      const Vec2 outwards = label->parent()->toWorld({1, 0}) - label->parent()->toWorld({0, 0});
+      const bool underPointer = outwards.y > std::cos(12 * M_PI / 180);
+      if (underPointer && label->text().starts_with('$')) return label->text().substr(1);
+    }
+    return "";
+  }
+
+ private:
+  std::string labelNear(Vec2 point, float reach) const {
+    for (const Label* label : findAll<Label>()) {
+      if (distance(label->position(), point) < reach) return label->text();
+    }
+    return "";
+  }
+};
+
+class EveryBonusGame : public testing::TestWithParam<int> {};
+
+TEST_P(EveryBonusGame, PaysWhatItShowsAndThatIsTheNextStake) {
+  const int machine = GetParam();
+  BonusRig rig({.rig = {.seed = static_cast<uint32_t>(machine), .locale = machine % 4 == 0 ? "zh_CN" : "en_US"}});
+  rig.winBonusGame(machine);
+  EXPECT_EQ(rig.find<BonusScene>()->bonusId(), machine);
+  const int64_t entry = rig.game().coins;
+
+  std::string shown;
+  std::string underPointer;
+  size_t taps = 0;
+  rig.runUntil([&] {
+    if (!rig.find<BonusScene>()) return true;
+    shown = rig.winShown();
+    underPointer = rig.showsPicture("/roulette.png") ? rig.amountUnderPointer() : shown;
+    if (const auto choices = rig.choices(); !choices.empty()) {
+      if (taps < 2) rig.screenshot(tav::formatText("bonus-%02d", machine));
+      rig.tap(choices[taps++ * 7 % choices.size()]);
+    }
+    return false;
+  });
+
+  const int64_t win = rig.game().coins - entry;
+  EXPECT_GT(win, 0);
+  EXPECT_EQ(shown, ShowUtils::showCoin(win));
+  EXPECT_EQ(underPointer, shown);
+
+  rig.finishRound();
+  rig.tap(rig.kDoubleWinButton);
+  rig.waitFor<DoubleWinScene>();
+  EXPECT_EQ(rig.winShown(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, EveryBonusGame, testing::Range(1, 21));
+
+TEST(BonusGame, CoinsThatArriveMeanwhileStayAndBackEndsItOnceWithTheRunningWin) {
+  BonusRig rig;
+  rig.winBonusGame(kPirateMachine);
+  const int64_t entry = rig.game().coins;
+  rig.game().addCoins(777);
+  rig.tap(rig.choices().front());
+  rig.run(0.6);
+  const int64_t win = rig.result().bonusWin;
+  EXPECT_EQ(win % BetConfig::getBet(rig.game().betLevel), 0);
+
+  const Ref<MenuItem> back = dynamic_cast<MenuItem*>(rig.picture("back_btn")->parent());
+  rig.tap(kBackButton);
+  rig.step();
+  const Scene* machine = rig.scene();
+  back->activate();
+  rig.finishRound();
+  EXPECT_EQ(rig.scene(), machine);
+  EXPECT_EQ(rig.game().coins, entry + 777 + win);
+}
+
+class CardTable : public testing::Test {
+ protected:
+  void sitDown(int64_t coins, int64_t stake) {
+    rig.game().coins = coins;
+    rig.result().lastWin = stake;
+    LogicMan::getInstance()->startDoubleWinGame();
+    rig.step();
+  }
+
+  /// Returns the suit of the card that came.
+  char guess(const std::string& button) {
+    rig.tapPicture("dbg/" + button + "_btn");
+    rig.run(0.3);
+    const std::string card = rig.pictures("dbg/").back()->frame()->name;
+    rig.run(0.6);
+    return card.at(std::string_view("ui/dbg/").size());
+  }
+
+  BonusRig rig;
+};
+
+TEST_F(CardTable, TheCoinsAddUpOverWinsAndLosses) {
+  struct Bet {
+    const char* button;
+    std::string_view winningSuits;
+    int multiplier;
+  };
+  constexpr Bet kBets[] = {{"red", "14", 2}, {"black", "23", 2}, {"1", "1", 4}, {"2", "2", 4}, {"3", "3", 4}, {"4", "4", 4}};
+  rig.launchAs({.machine = 1});
+
+  for (const Bet& bet : kBets) {
+    for (int wins = 0, losses = 0; wins == 0 || losses == 0;) {
+      if (!rig.find<DoubleWinScene>()) sitDown(kRich, 1000);
+      const int64_t stake = rig.result().lastWin;
+      const bool won = bet.winningSuits.find(guess(bet.button)) != std::string_view::npos;
+      ASSERT_EQ(rig.result().lastWin, won ? stake * bet.multiplier : 0);
+      ASSERT_EQ(rig.game().coins, kRich - 1000 + rig.result().lastWin);
+      ASSERT_EQ(rig.winShown(), ShowUtils::showCoin(rig.result().lastWin));
+      ++(won ? wins : losses);
+      if (won) rig.screenshot("cards");
+      if (!won) rig.finishRound();
+    }
+  }
+}
+
+TEST_F(CardTable, TheStakeSaturatesAndALossStopsAtAnEmptyPurse) {
+  rig.launchAs({.machine = 1});
+  for (bool won = false, lost = false; !won || !lost;) {
+    sitDown(5, INT64_MAX - 1);
+    const bool red = std::string_view("14").find(guess("red")) != std::string_view::npos;
+    EXPECT_EQ(rig.result().lastWin, red ? INT64_MAX : 0);
+    EXPECT_EQ(rig.game().coins, red ? 6 : 0);
+    (red ? won : lost) = true;
+  }
+}
+
+}  // namespace

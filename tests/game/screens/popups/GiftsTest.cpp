@@ -1,0 +1,122 @@
+#include "game/flow/LogicMan.h"
+#include "game/screens/popups/LotteryPopup.h"
+#include "game/screens/popups/RewardPopup.h"
+#include "game/screens/popups/SantasNode.h"
+#include "tests/game/screens/popups/PopupRig.h"
+
+namespace {
+
+using test::PopupRig;
+
+constexpr int64_t kStart = 200'000;
+constexpr char kTwoGifts[] = R"({"rewards": [
+    {"rewardId": 1, "title": "First", "rewards": [{"op": 3, "coin": 7}]},
+    {"rewardId": 2, "title": "Second", "rewards": [{"op": 3, "coin": 500}, {"op": 4, "items": [{"itemid": 99, "num": 1}]}]}]})";
+
+/// A server whose sleigh drops a lottery of one prize.
+test::GameOptions sleighWith(const std::string& prize) {
+  const std::string lottery = prize.empty() ? "" : R"(, "lotteryConfigs": {"0": {"probs": [1], "rewards": [)" + prize + "]}}";
+  return {.server = R"({"serverConfig": {"notifications": [{"notifyId": 5, "valid": 1, "notifyTiming": 1}])" + lottery + "}}"};
+}
+
+void catchTheGift(PopupRig& rig) {
+  rig.run(3);
+  rig.tap(rig.find<engine::MenuItem>(rig.find<SantasNode>()));
+  rig.run(2.5);
+  rig.choose("gift_icon");
+}
+
+void openTheGift(PopupRig& rig) {
+  catchTheGift(rig);
+  rig.choose("gift_icon");
+  rig.run(1);
+}
+
+TEST(Gifts, ComeOneAfterTheOtherAndADoubleTapAcceptsOnce) {
+  PopupRig rig({.server = kTwoGifts});
+  rig.launchAs({});
+  rig.settle();
+  ASSERT_TRUE(rig.showsText("Second"));
+  rig.doubleTapText("reward.accept");
+  rig.settle();
+  ASSERT_TRUE(rig.showsText("First"));
+  rig.chooseText("reward.refuse");
+  EXPECT_FALSE(rig.find<RewardPopup>());
+  EXPECT_EQ(rig.game().coins, kStart + 500);
+}
+
+TEST(Gifts, AnUnansweredOneFollowsThePlayerToTheNextScene) {
+  PopupRig rig({.server = kTwoGifts});
+  rig.launchAs({.machine = 1});
+  rig.settle();
+  EXPECT_EQ(rig.findAll<RewardPopup>().size(), 1U);
+  rig.tapText(tav::localized("reward.accept"));
+  LogicMan::getInstance()->exitSlot();
+  rig.settle();
+  EXPECT_EQ(rig.findAll<RewardPopup>().size(), 1U);
+  rig.chooseText("reward.accept");
+  EXPECT_EQ(rig.game().coins, kStart + 507);
+}
+
+TEST(Gifts, ARewardedVideoPays) {
+  PopupRig rig({.server = test::playOverlay()});
+  rig.launchAs({.edit = [](PlayerRecord& player) { player.excludeRewardIds = {1}; }});
+  rig.runUntil([&] { return rig.showsPicture("menu_freecoin"); });
+  rig.choose("menu_freecoin");
+  rig.doubleTapText("freecoinconfirmpopup.confirm");
+  EXPECT_EQ(rig.game().coins, kStart + 10'000);
+}
+
+TEST(Lottery, CoinsAreTakenOnceAndLeavingWithoutThemAsksFirst) {
+  PopupRig rig(sleighWith(R"({"type": 1, "param1": 4200})"));
+  rig.launchAs({});
+  openTheGift(rig);
+  EXPECT_FALSE(rig.find<SantasNode>());
+  rig.choose("close_btn");
+  ASSERT_TRUE(rig.shows("lottery.closehint"));
+  rig.choose("close_btn");
+
+  rig.doubleTapText("lottery.take");
+  EXPECT_EQ(rig.game().coins, kStart + 4200);
+  rig.choose("close_btn");
+  EXPECT_FALSE(rig.find<LotteryPopup>());
+}
+
+TEST(Lottery, AnItemThatFindsNoRoomStaysUnclaimed) {
+  PopupRig rig(sleighWith(R"({"type": 2, "param1": 3, "param2": 1})"));
+  rig.launchAs({.edit = [](PlayerRecord& player) { player.inventory.items.assign(Inventory::kSlotCount, {1, 1}); }});
+  openTheGift(rig);
+  rig.chooseText("lottery.take");
+  EXPECT_FALSE(rig.shows("lottery.taken"));
+  rig.choose("close_btn");
+  rig.chooseText("popup.ok");
+  EXPECT_FALSE(rig.find<LotteryPopup>());
+}
+
+TEST(Lottery, AnOfferIsBoughtOnce) {
+  PopupRig rig(sleighWith(R"({"type": 3, "param3": "tav.slots.goldpile06_discount"})"));
+  rig.launchAs({});
+  openTheGift(rig);
+  rig.tapText("$24.99");
+  rig.awaitPurchase();
+  rig.chooseText("lottery.purchased");
+  EXPECT_EQ(rig.game().coins, kStart + 4'500'000);
+}
+
+TEST(Lottery, AMissingOneOffersNoGiftAndCanBeClosed) {
+  PopupRig rig(sleighWith(""));
+  rig.launchAs({});
+  catchTheGift(rig);
+  EXPECT_FALSE(rig.showsPicture("gift_icon"));
+  rig.choose("close_btn");
+  EXPECT_FALSE(rig.find<LotteryPopup>());
+}
+
+TEST(Lottery, TheSleighLeavesAfterSixPasses) {
+  PopupRig rig(sleighWith(""));
+  rig.launchAs({});
+  rig.waitFor<SantasNode>();
+  EXPECT_NEAR(rig.runUntil([&] { return !rig.find<SantasNode>(); }, 100), 6 * 10 + 5 * 2, 0.5);
+}
+
+}  // namespace

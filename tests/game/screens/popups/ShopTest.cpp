@@ -1,0 +1,82 @@
+#include "core/app/PlatformIds.h"
+#include "game/screens/popups/OutOfMoneyPopup.h"
+#include "game/screens/popups/PurchasePlatformPopup.h"
+#include "game/screens/popups/ShopPopup.h"
+#include "services/shop/ShopMan.h"
+#include "core/stream/Processor.h"
+#include "core/stream/ProtocolCoder.h"
+#include "tests/game/screens/popups/PopupRig.h"
+
+namespace {
+
+using test::PopupRig;
+
+constexpr int64_t kStart = 200'000;
+
+TEST(Shop, SellsCoinsAndItemsOncePerDoubleTap) {
+  PopupRig rig;
+  rig.launchAs({});
+  rig.choose("shop_btn");
+  rig.doubleTapText("shop.buy");
+  rig.awaitPurchase();
+  EXPECT_EQ(rig.game().coins, kStart + 10'000'000) << "the best value is chosen at first";
+
+  rig.tapText("$1.99");
+  rig.chooseText("shop.buy");
+  rig.awaitPurchase();
+  EXPECT_EQ(rig.game().coins, kStart + 10'110'000);
+
+  rig.choose("shop_right_btn");
+  EXPECT_FALSE(rig.showsPicture("shop_right_btn"));
+  rig.chooseText("shop.buy");
+  rig.awaitPurchase();
+  EXPECT_EQ(rig.game().inventory.items[1].num, 6);
+  rig.choose("close_btn");
+  EXPECT_FALSE(rig.find<ShopPopup>());
+}
+
+TEST(Shop, ListsOnlyWhatItCanShowAndBuysTheProductOnTheRowWhateverCatalogueArrives) {
+  const auto catalogue = [](const std::string& products) { return R"({"type": 8, "products": [)" + products + "]}"; };
+  const std::string hidden = R"({"productId": "hidden", "quantity": 1, "price": "$7"})";
+  const std::string unknownItem = R"({"productId": "gone", "type": 1, "itemId": 99, "price": "$8", "showInShop": 1})";
+  const std::string small = R"({"productId": "small", "quantity": 500, "price": "$1", "showInShop": 1})";
+  const std::string large = R"({"productId": "large", "quantity": 900, "price": "$2", "showInShop": 1})";
+
+  PopupRig rig({.server = R"({"messages": [)" + catalogue(hidden + "," + unknownItem + "," + small + "," + large) + "]}"});
+  rig.launchAs({});
+  rig.choose("shop_btn");
+  EXPECT_FALSE(rig.showsText("$7") || rig.showsText("$8"));
+  rig.tapText("$2");
+
+  const auto message = tav::JsonProtocolCoder::getDefaultInstance()->decode(catalogue(large + "," + small));
+  tav::Processor::getProcessor(8)->process(message.get());
+  rig.chooseText("shop.buy");
+  rig.awaitPurchase();
+  EXPECT_EQ(rig.game().coins, kStart + 900);
+}
+
+TEST(Shop, APlayerWhoRunsOutOfCoinsBuysSomeAndSpinsOn) {
+  PopupRig rig;
+  rig.launchAs({.coins = 0, .machine = 1});
+  rig.tap(rig.kSpinButton);
+  rig.settle();
+  ASSERT_TRUE(rig.find<OutOfMoneyPopup>());
+  rig.chooseText("nocoin.buy");
+  rig.chooseText("shop.buy");
+  rig.awaitPurchase();
+  rig.choose("close_btn");
+  rig.spin();
+}
+
+TEST(Shop, ThePlatformPopupOpensTheChosenShopAndRefusesAnIconOutsideItsFolder) {
+  PopupRig rig;
+  rig.launchAs({});
+  tav::ShopMan::getActiveShopMan(tav::PurchasePlatform::kGooglePlay)->_icon = "../main/coin.png";
+  PurchasePlatformPopup::open(rig.scene());
+  rig.settle();
+  rig.choose("googlewallet");
+  EXPECT_TRUE(rig.find<ShopPopup>());
+  EXPECT_FALSE(rig.find<PurchasePlatformPopup>());
+}
+
+}  // namespace
