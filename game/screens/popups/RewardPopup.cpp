@@ -59,15 +59,16 @@ void RewardPopup::initUI() {
   const auto [width, height] = panel->contentSize();
   ui::addText(panel, _reward.title, ui::bold(20, kInk).within(190), {width / 2, height - 22});
 
+  ui::addCaptionedButton(panel, ui::kGreenButton, localized("reward.refuse"), ui::bold(16), {width / 2 - 67, 36},
+                         [this] { refuseBtnCallBack(); });
+  ui::addCaptionedButton(panel, ui::kOrangeButton, localized("reward.accept"), ui::bold(16), {width / 2 + 60, 36},
+                         [this] { acceptBtnCallBack(); });
+
   float y = static_cast<float>(_reward.operations.size()) * 14 + 74;
   for (const auto& operation : _reward.operations) {
     addLine(panel, y, *operation);
     y -= 28;
   }
-  ui::addCaptionedButton(panel, ui::kGreenButton, localized("reward.refuse"), ui::bold(16), {width / 2 - 67, 36},
-                         [this] { refuseBtnCallBack(); });
-  ui::addCaptionedButton(panel, ui::kOrangeButton, localized("reward.accept"), ui::bold(16), {width / 2 + 60, 36},
-                         [this] { acceptBtnCallBack(); });
 }
 
 void RewardPopup::onExit() { LogicMan::getInstance()->showReward(); }

@@ -145,7 +145,8 @@ TEST_F(CardTable, TheCoinsAddUpOverWinsAndLosses) {
     std::string_view winningSuits;
     int multiplier;
   };
-  constexpr Bet kBets[] = {{"red", "14", 2}, {"black", "23", 2}, {"1", "1", 4}, {"2", "2", 4}, {"3", "3", 4}, {"4", "4", 4}};
+  constexpr Bet kBets[] = {{"red", "14", 2}, {"black", "23", 2}, {"1", "1", 4},
+                           {"2", "2", 4},    {"3", "3", 4},      {"4", "4", 4}};
   rig.launchAs({.machine = 1});
 
   for (const Bet& bet : kBets) {

@@ -29,7 +29,9 @@ class BonusRules : public testing::Test {
     }
   }
 
-  static size_t indexOf(const std::vector<int>& table, int value) { return std::ranges::find(table, value) - table.begin(); }
+  static size_t indexOf(const std::vector<int>& table, int value) {
+    return std::ranges::find(table, value) - table.begin();
+  }
 
   const ServerConfig tuning = defaultTuning();
 };

@@ -31,9 +31,9 @@ void pane(Canvas& canvas, Rect box, Color tint) {
 }
 
 void paintTopBar(Canvas& canvas, Color trim) {
-  const Rect sign{16, -14, canvas.bounds().w - 32, canvas.bounds().h + 10};
+  const Rect sign{16, -6, kTopBar.w - 32, kTopBar.h + 2};
   for (const double x : {sign.x - 1, sign.right() + 1}) {
-    glossy(canvas, Path("M0 0 H100 V100 L50 78 0 100 Z").placed(Rect::around({x, 19}, 24, 48)), trim);
+    glossy(canvas, Path("M0 0 H100 V100 L50 78 0 100 Z").placed(Rect::around({x, 28}, 24, 56)), trim);
   }
   panel(canvas, sign, kCream);
 }
@@ -49,8 +49,12 @@ void addBackdrops(Album& album) {
 void fillAlbum(Album& album) {
   album.picture("ui/main/back_btn_on.png", {34, 32},
                 [](Canvas& canvas) { iconButton(canvas, Rect::around(canvas.center(), 31), kRed, Icon::Left); });
-  album.picture("ui/bonusgame/bonus_digit.png", {410, 46},
-                [](Canvas& canvas) { digitMap(canvas, "0123456789", {.halo = kWhite}); });
+  album.picture("ui/bonusgame/bonus_digit.png", {410, 46}, [](Canvas& canvas) {
+    // The cells are nearly square, so the digits are widened until two of them read as one number.
+    Canvas narrow({330, 46}, 2 * kContentScale);
+    digitMap(narrow, "0123456789", {.halo = kWhite});
+    canvas.draw(narrow, canvas.bounds());
+  });
   addBackdrops(album);
   addHiLo(album);
   addChoose(album);

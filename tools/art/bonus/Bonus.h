@@ -5,6 +5,7 @@
 namespace art {
 
 inline constexpr Size kScreen{320, 480};
+inline constexpr Size kTopBar{196, 76};
 
 /// The cream sign at the top of every bonus game, under its black title and win.
 void paintTopBar(Canvas& canvas, Color trim);

@@ -65,17 +65,20 @@ void paintTable(Canvas& canvas) {
   canvas.fill(radial({0x2aa858, 0x127a3c, 0x084424}));
   specks(canvas, {canvas.bounds(), 2600, 0.5}, kBlack.alpha(0.1));
   canvas.stroke(rounded(Rect::around(canvas.fromBottom(160, 340), 94, 126), 9), kGold.alpha(0.6), 1.2);
-  letter(canvas, "×2", {222, 92, 80, 44}, titleStyle());
-  letter(canvas, "×4", {222, 142, 80, 44}, titleStyle());
+  for (int index = 0; const Suit& suit : kSuits) {
+    const Point at{244.0 + 40 * (index % 2), 120.0 + 40 * (index / 2)};
+    canvas.fill(Path(suit.outline).placed(Rect::around(at, 32)), kGold.alpha(0.3));
+    ++index;
+  }
   well(canvas, {128, 205, 182, 80}, 0x0a5028);
   coinPile(canvas, {24, 218, 84, 62}, 4);
   pane(canvas, {-14, 291, 348, 204}, kNavy.darker(0.3).alpha(0.85));
   for (const double y : {357.0, 443.0}) {
     letter(canvas, y < 400 ? "×2" : "×4", Rect::around({161, y}, 40, 26), titleStyle(Font::Black));
   }
-  Canvas top({196, 60});
+  Canvas top(kTopBar);
   paintTopBar(top, kRed);
-  canvas.draw(top, Rect::around({160, 25}, 196, 60));
+  canvas.draw(top, Rect::around({160, 25}, kTopBar.w, kTopBar.h));
 }
 
 void addButton(Album& album, const std::string& name, Size size, const Album::Drawing& drawing) {

@@ -64,7 +64,7 @@ void addWheels(Album& album) {
     album.picture(wheel.folder + "roulette.png", {320, 320}, [=](Canvas& canvas) { paintWheel(canvas, wheel); });
     album.picture(wheel.folder + "roulette_center.png", {112, 112}, [=](Canvas& canvas) { paintHub(canvas, wheel); });
     album.picture(wheel.folder + "pointer.png", {36, 62}, paintPointer);
-    album.picture(wheel.folder + "top.png", {196, 60}, [=](Canvas& canvas) { paintTopBar(canvas, wheel.trim); });
+    album.picture(wheel.folder + "top.png", kTopBar, [=](Canvas& canvas) { paintTopBar(canvas, wheel.trim); });
     // The game sets the caption three points up and to the left of the middle.
     album.button({wheel.folder + "play_btn_on.png", wheel.folder + "play_btn_off.png"}, {86, 86}, [](Canvas& canvas) {
       button(canvas, {0, 1, 80, 80});

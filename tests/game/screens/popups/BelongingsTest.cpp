@@ -62,7 +62,8 @@ TEST(Items, NoneIsUsedOffline) {
 }
 
 TEST(FishTankPopups, AFishIsUnlockedOncePutInTheTankAndPays) {
-  PopupRig rig({.server = R"({"serverConfig": {"extraFishConfigs": {"2": {"unlockCoin": 60000, "outputCoin": 1234}}}})"});
+  PopupRig rig(
+      {.server = R"({"serverConfig": {"extraFishConfigs": {"2": {"unlockCoin": 60000, "outputCoin": 1234}}}})"});
   rig.launchAs({.coins = 200'000, .machine = 1});
   rig.openFromMenu("menu.tank");
   const auto openSecondSpecies = [&] {
@@ -95,7 +96,8 @@ TEST(FishTankPopups, AFishIsUnlockedOncePutInTheTankAndPays) {
 }
 
 TEST(FishTankPopups, AFishBoughtWithItsProductAppearsInTheOpenPopup) {
-  PopupRig rig({.server = R"({"serverConfig": {"extraFishConfigs": {"2": {"unlockProduct": "tav.slots.goldpile01"}}}})"});
+  PopupRig rig(
+      {.server = R"({"serverConfig": {"extraFishConfigs": {"2": {"unlockProduct": "tav.slots.goldpile01"}}}})"});
   rig.launchAs({.machine = 1});
   rig.openFromMenu("menu.tank");
   rig.choose("question_mark");

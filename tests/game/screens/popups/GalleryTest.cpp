@@ -21,8 +21,9 @@
 
 namespace {
 
-constexpr char kLongText[] = "A very long message from the server, which goes on and on about the many wonderful "
-                             "things that await the player this week, and has to fit all the same.";
+constexpr char kLongText[] =
+    "A very long message from the server, which goes on and on about the many wonderful "
+    "things that await the player this week, and has to fit all the same.";
 
 constexpr char kServer[] = R"({
   "serverConfig": {

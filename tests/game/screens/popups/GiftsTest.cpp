@@ -15,8 +15,10 @@ constexpr char kTwoGifts[] = R"({"rewards": [
 
 /// A server whose sleigh drops a lottery of one prize.
 test::GameOptions sleighWith(const std::string& prize) {
-  const std::string lottery = prize.empty() ? "" : R"(, "lotteryConfigs": {"0": {"probs": [1], "rewards": [)" + prize + "]}}";
-  return {.server = R"({"serverConfig": {"notifications": [{"notifyId": 5, "valid": 1, "notifyTiming": 1}])" + lottery + "}}"};
+  const std::string lottery =
+      prize.empty() ? "" : R"(, "lotteryConfigs": {"0": {"probs": [1], "rewards": [)" + prize + "]}}";
+  return {.server = R"({"serverConfig": {"notifications": [{"notifyId": 5, "valid": 1, "notifyTiming": 1}])" + lottery +
+                    "}}"};
 }
 
 void catchTheGift(PopupRig& rig) {

@@ -9,7 +9,9 @@ namespace test {
 /// The game with the moves that a player makes in popups. Sandbox payments are accepted.
 class PopupRig : public SlotRig {
  public:
-  explicit PopupRig(const GameOptions& options = {.server = "{}"}) : SlotRig(options) { java().setReply("Dialog.button", "1"); }
+  explicit PopupRig(const GameOptions& options = {.server = "{}"}) : SlotRig(options) {
+    java().setReply("Dialog.button", "1");
+  }
 
   /// Lets popups slide in and out.
   void settle() { run(0.5); }

@@ -1,10 +1,10 @@
 #include "core/app/PlatformIds.h"
+#include "core/stream/Processor.h"
+#include "core/stream/ProtocolCoder.h"
 #include "game/screens/popups/OutOfMoneyPopup.h"
 #include "game/screens/popups/PurchasePlatformPopup.h"
 #include "game/screens/popups/ShopPopup.h"
 #include "services/shop/ShopMan.h"
-#include "core/stream/Processor.h"
-#include "core/stream/ProtocolCoder.h"
 #include "tests/game/screens/popups/PopupRig.h"
 
 namespace {
@@ -21,7 +21,7 @@ TEST(Shop, SellsCoinsAndItemsOncePerDoubleTap) {
   rig.awaitPurchase();
   EXPECT_EQ(rig.game().coins, kStart + 10'000'000) << "the best value is chosen at first";
 
-  rig.tapText("$1.99");
+  rig.tapText("USD $1.99");
   rig.chooseText("shop.buy");
   rig.awaitPurchase();
   EXPECT_EQ(rig.game().coins, kStart + 10'110'000);
@@ -39,10 +39,13 @@ TEST(Shop, ListsOnlyWhatItCanShowAndBuysTheProductOnTheRowWhateverCatalogueArriv
   const auto catalogue = [](const std::string& products) { return R"({"type": 8, "products": [)" + products + "]}"; };
   const std::string hidden = R"({"productId": "hidden", "quantity": 1, "price": "$7"})";
   const std::string unknownItem = R"({"productId": "gone", "type": 1, "itemId": 99, "price": "$8", "showInShop": 1})";
-  const std::string small = R"({"productId": "small", "quantity": 500, "price": "$1", "showInShop": 1})";
-  const std::string large = R"({"productId": "large", "quantity": 900, "price": "$2", "showInShop": 1})";
+  const std::string small =
+      R"({"productId": "small", "skuType": "inapp", "quantity": 500, "price": "$1", "showInShop": 1})";
+  const std::string large =
+      R"({"productId": "large", "skuType": "inapp", "quantity": 900, "price": "$2", "showInShop": 1})";
 
-  PopupRig rig({.server = R"({"messages": [)" + catalogue(hidden + "," + unknownItem + "," + small + "," + large) + "]}"});
+  PopupRig rig(
+      {.server = R"({"messages": [)" + catalogue(hidden + "," + unknownItem + "," + small + "," + large) + "]}"});
   rig.launchAs({});
   rig.choose("shop_btn");
   EXPECT_FALSE(rig.showsText("$7") || rig.showsText("$8"));

@@ -1,6 +1,6 @@
 #include "game/screens/popups/LevelUpPopup.h"
 #include "game/screens/slot/presentation/WinFlashes.h"
-#include "tests/game/screens/slot/SlotRig.h"
+#include "tests/support/rig/SlotRig.h"
 
 namespace {
 

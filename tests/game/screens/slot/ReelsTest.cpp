@@ -5,7 +5,7 @@
 #include "game/screens/slot/presentation/SymbolEffects.h"
 #include "game/screens/slot/reels/Suspense.h"
 #include "platform/engine/app/Director.h"
-#include "tests/game/screens/slot/SlotRig.h"
+#include "tests/support/rig/SlotRig.h"
 
 namespace {
 

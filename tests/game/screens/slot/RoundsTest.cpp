@@ -11,7 +11,7 @@
 #include "game/screens/slot/controls/ControlBar.h"
 #include "game/screens/slot/presentation/FreeSpinOverlays.h"
 #include "game/screens/slot/presentation/WinFlashes.h"
-#include "tests/game/screens/slot/SlotRig.h"
+#include "tests/support/rig/SlotRig.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/flow/LogicMan.h"
 #include "game/screens/slot/controls/BuffDisplay.h"
 #include "game/screens/slot/tank/FishTank.h"
-#include "tests/game/screens/slot/SlotRig.h"
+#include "tests/support/rig/SlotRig.h"
 
 namespace {
 

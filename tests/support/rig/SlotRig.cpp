@@ -1,4 +1,4 @@
-#include "tests/game/screens/slot/SlotRig.h"
+#include "tests/support/rig/SlotRig.h"
 
 #include "core/util/Format.h"
 #include "game/data/tuning/DefaultTuning.h"
