@@ -67,10 +67,12 @@ void WheelBonusScene::initLevel() {
 /// Laid out along the x axis, with the wheel's centre at the origin.
 Ref<Node> WheelBonusScene::makeSectorText(int prizeClass) const {
   constexpr float kLength = 74;
+  constexpr float kClimbLength = 66;
   auto text = make<Node>();
   if (prizeClass == WheelRule::kClimb) {
+    ui::addSprite(text.get(), "ui/roulette/higherlevel.png", {0, 0, anchor::kLeft});
     ui::addText(text.get(), tav::formatText(tav::localized("roulette.higherlevel"), 10),
-                ui::bold(18, kClimbColor).within(kLength), {70, 0, anchor::kLeft});
+                ui::bold(18, kClimbColor).within(kClimbLength), {70, 0, anchor::kLeft});
   } else {
     const float size = 12 + static_cast<float>(prizeClass) * 4 / 3;
     ui::addText(text.get(), tav::localized("roulette.coin"), ui::plain(13), {100, -7});

@@ -4,6 +4,7 @@
 #include "game/bonus/BonusScene.h"
 #include "game/bonus/doublewin/DoubleWinScene.h"
 #include "game/data/tuning/BetConfig.h"
+#include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/common/ShowUtils.h"
 #include "tests/support/rig/SlotRig.h"
@@ -14,7 +15,10 @@ using namespace engine;
 
 constexpr int kRich = 100'000'000;
 constexpr int kTopLevel = 250;
+constexpr int kOceanMachine = 1;
+constexpr int kJapanMachine = 4;
 constexpr int kPirateMachine = 6;
+constexpr int kWindmillMachine = 7;
 constexpr Vec2 kBackButton{18, 464};
 
 class BonusRig : public test::SlotRig {
@@ -118,6 +122,63 @@ TEST(BonusGame, CoinsThatArriveMeanwhileStayAndBackEndsItOnceWithTheRunningWin) 
   EXPECT_EQ(rig.game().coins, entry + 777 + win);
 }
 
+TEST(MatchTwo, NoTileTurnsBehindTheDoors) {
+  BonusRig rig;
+  rig.winBonusGame(kJapanMachine);
+  rig.screenshot("doors");
+  EXPECT_NEAR(rig.runUntil([&] { return !rig.choices().empty(); }), 1.5, 0.1);
+  rig.step(2);
+  EXPECT_FALSE(rig.showsPicture("door"));
+  EXPECT_EQ(rig.choices().size(), 16U);
+}
+
+TEST(MatchTwo, TilesTurnOneAtATimeAndBackDuringThePulsePaysNothing) {
+  BonusRig rig;
+  rig.winBonusGame(kWindmillMachine);
+  ConfigMan::getInstance()->setMatchTwoBonusGameProbs({1}, {15});
+  LogicMan::getInstance()->startBonusGame();
+  rig.step(2);
+  const int64_t entry = rig.game().coins;
+
+  for (const size_t left : {16, 15}) {
+    ASSERT_EQ(rig.choices().size(), left);
+    rig.tap(rig.choices().front());
+    EXPECT_THAT(rig.choices(), testing::IsEmpty());
+    rig.run(1.1);
+  }
+  rig.run(0.9);
+  rig.screenshot("pair");
+  EXPECT_EQ(rig.sounds().count("dbg_win"), 1);
+  EXPECT_THAT(rig.choices(), testing::IsEmpty());
+
+  rig.tap(kBackButton);
+  rig.finishRound();
+  rig.run(3);
+  EXPECT_EQ(rig.game().coins, entry);
+}
+
+TEST(PrizeWheel, AClimbChangesTheBackgroundAndPaysFromTheNextLevel) {
+  BonusRig rig;
+  rig.winBonusGame(kOceanMachine);
+  ConfigMan::getInstance()->setRouletteProbs({{1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 1}}, {{1, 7}, {10, 70}});
+  LogicMan::getInstance()->startBonusGame();
+  rig.step(2);
+  const int64_t entry = rig.game().coins;
+
+  rig.tapPicture("play_btn");
+  EXPECT_NEAR(rig.runUntil([&] { return !rig.choices().empty(); }), 4 + 1 + 2.4, 0.2);
+  EXPECT_TRUE(rig.showsPicture("roulette/bg2.jpg"));
+  EXPECT_EQ(rig.game().coins, entry);
+
+  rig.tapPicture("play_btn");
+  rig.run(4.1);
+  rig.screenshot("wheel-paid");
+  const int64_t win = int64_t{70} * BetConfig::getBet(rig.game().betLevel);
+  EXPECT_EQ(rig.game().coins, entry + win);
+  EXPECT_EQ(rig.amountUnderPointer(), ShowUtils::showCoin(win));
+  EXPECT_THAT(rig.choices(), testing::IsEmpty());
+}
+
 class CardTable : public testing::Test {
  protected:
   void sitDown(int64_t coins, int64_t stake) {
@@ -162,6 +223,21 @@ TEST_F(CardTable, TheCoinsAddUpOverWinsAndLosses) {
       if (!won) rig.finishRound();
     }
   }
+}
+
+TEST_F(CardTable, BackWaitsForTheCardAndKeepsWhatWasWon) {
+  rig.launchAs({.machine = 1});
+  do {
+    sitDown(kRich, 1000);
+    rig.tapPicture("dbg/red_btn");
+    rig.tap(kBackButton);
+    rig.run(0.9);
+    ASSERT_TRUE(rig.find<DoubleWinScene>());
+  } while (rig.result().lastWin == 0);
+
+  rig.tap(kBackButton);
+  rig.finishRound();
+  EXPECT_EQ(rig.game().coins, kRich + 1000);
 }
 
 TEST_F(CardTable, TheStakeSaturatesAndALossStopsAtAnEmptyPurse) {

@@ -11,7 +11,7 @@ constexpr double kFaceRadius = 145;
 
 struct Wheel {
   std::string folder;
-  /// All dark, because the game writes on them in green, white and red.
+  /// All dark, because the game writes on them in green and white.
   std::array<Color, 3> sectors;
   Color trim;
   std::string motif;
@@ -38,6 +38,14 @@ void paintWheel(Canvas& canvas, const Wheel& wheel) {
   }
 }
 
+/// Lies over the sector that leads to the next level, whose text is red. Its tip is at the middle of the left edge.
+void paintClimbSector(Canvas& canvas) {
+  const Point tip{0, canvas.center().y};
+  const Path wedge = sector(tip, kFaceRadius, 90 - kSectorDegrees / 2, 90 + kSectorDegrees / 2);
+  canvas.fill(wedge, vertical({kGold, kCream, kWhite, kCream, kGold}));
+  canvas.innerShadow(wedge, kOrange, 3, {});
+}
+
 void paintHub(Canvas& canvas, const Wheel& wheel) {
   const Point center = canvas.center();
   canvas.shadow(circle(center, 48), kBlack.alpha(0.6), 4, {0, 2});
@@ -48,7 +56,7 @@ void paintHub(Canvas& canvas, const Wheel& wheel) {
 }
 
 void paintPointer(Canvas& canvas) {
-  glossy(canvas, Path("M18 57 L6 26 Q1 6 18 5 Q35 6 30 26 Z"), kRed);
+  glossy(canvas, Path("M18 51 L6 26 Q1 6 18 5 Q35 6 30 26 Z"), kRed);
   goldStar(canvas, Rect::around({18, 20}, 17));
   canvas.outlineAll(kGold, 1.2);
   canvas.shadowAll();
@@ -60,6 +68,7 @@ void addWheels(Album& album) {
   const Wheel wheels[] = {{"ui/roulette/", {0x08204e, 0x06404e, 0x22125a}, kTeal, "🐬"},
                           {"snow/", {0x0a1c48, 0x12386e, 0x1c1450}, 0x58b8f0, "⛄"},
                           {"sydney/", {0x062c34, 0x0c2458, 0x341440}, kOrange, "🐨"}};
+  album.picture("ui/roulette/higherlevel.png", {kFaceRadius, 62}, paintClimbSector);
   for (const Wheel& wheel : wheels) {
     album.picture(wheel.folder + "roulette.png", {320, 320}, [=](Canvas& canvas) { paintWheel(canvas, wheel); });
     album.picture(wheel.folder + "roulette_center.png", {112, 112}, [=](Canvas& canvas) { paintHub(canvas, wheel); });
