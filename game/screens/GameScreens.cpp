@@ -10,7 +10,13 @@
 #include "game/screens/popups/VersionUpdatePopup.h"
 #include "game/screens/slot/SlotScene.h"
 
-Screens::Scene GameScreens::createMapScene(int world) { return MapScene::scene(world); }
+Screens::Scene GameScreens::createMapScene(int world) {
+  switch (world) {
+    case 3: return Map3Scene::scene();
+    case 2: return Map2Scene::scene();
+    default: return Map1Scene::scene();
+  }
+}
 
 Screens::Scene GameScreens::createSlotScene() { return SlotScene::scene(); }
 

@@ -3,9 +3,8 @@
 #include <utility>
 
 #include "core/app/PlatformIds.h"
-#include "core/app/TAVConfig.h"
-#include "core/app/TAVConfigMan.h"
 #include "core/util/Time.h"
+#include "game/data/GameConfig.h"
 #include "game/data/event/EventMan.h"
 #include "game/data/player/Game.h"
 #include "game/data/tuning/ConfigMan.h"
@@ -35,8 +34,6 @@ constexpr int kHeadUpZ = 1;
 constexpr Size kHarbourSize{60, 60};
 
 }  // namespace
-
-Ref<Scene> MapScene::scene(int world) { return make<Scene>(make<MapScene>(catalogue::kWorlds[world - 1])); }
 
 void MapScene::onAppear() {
   Audio::getInstance()->playMusic("audio/map_bg.mp3");
@@ -84,7 +81,7 @@ void MapScene::addHeadUpDisplay() {
   _statusBar = addChild(make<StatusBar>(winSize().height - 20), kHeadUpZ);
   addChild(make<TimedBonus>(_nightLook, [this] { _statusBar->showCoin(true); }), kHeadUpZ);
 
-  const bool hasRanking = tav::TAVConfigMan::_tavConfig->releasePlatform == tav::ReleasePlatform::kAppStore;
+  const bool hasRanking = gameConfig().releasePlatform == tav::ReleasePlatform::kAppStore;
   addCornerButton("ui/main/menu_setting.png", 290, [this] { SettingPopup::open(parent()); });
   addCornerButton("ui/main/menu_ranking.png", 235, [] {
     LogicMan::getInstance()->openLeaderboard();

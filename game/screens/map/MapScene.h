@@ -15,14 +15,11 @@ class StatusBar;
 /// bonus. Every visit builds a new one, so the locks and stars are those of the level on arrival.
 class MapScene : public engine::Layer {
  public:
-  /// `world` is 1, 2 or 3.
-  static engine::Ref<engine::Scene> scene(int world);
-
-  explicit MapScene(const catalogue::World& world) : _world(world) {}
-
   const catalogue::World& world() const { return _world; }
 
  protected:
+  explicit MapScene(const catalogue::World& world) : _world(world) {}
+
   void onAppear() override;
   void onExit() override;
 
@@ -58,3 +55,16 @@ class MapScene : public engine::Layer {
   Node* _nightLights = nullptr;
   Node* _fireworks = nullptr;
 };
+
+/// The map of one world, counted from 1. The worlds differ only in their rows of the catalogue.
+template <int Index>
+class MapSceneOf final : public MapScene {
+ public:
+  static engine::Ref<engine::Scene> scene() { return engine::make<engine::Scene>(engine::make<MapSceneOf>()); }
+
+  MapSceneOf() : MapScene(catalogue::kWorlds[Index - 1]) {}
+};
+
+using Map1Scene = MapSceneOf<1>;
+using Map2Scene = MapSceneOf<2>;
+using Map3Scene = MapSceneOf<3>;

@@ -4,7 +4,6 @@
 
 #include "core/res/Localization.h"
 #include "core/util/ClientUtils.h"
-#include "core/util/Format.h"
 #include "core/util/Random.h"
 #include "game/data/Coins.h"
 #include "game/data/player/Game.h"
@@ -23,14 +22,7 @@ constexpr char kCollectDown[] = "ui/map/collect_btn_off.png";
 constexpr char kTimerBackground[] = "ui/map/bonus_time_bg.png";
 constexpr Color kTitleColor{114, 93, 29};
 constexpr uint32_t kMostSparkles = 5;
-constexpr int kMinute = 60;
 constexpr int kHour = 3600;
-
-/// The hours show for the whole of a wait that has any.
-std::string countdownText(int64_t left, int wait) {
-  if (wait < kHour) return tav::formatText("%02d:%02d", left / kMinute, left % kMinute);
-  return tav::formatText("%02d:%02d:%02d", left / kHour, left % kHour / kMinute, left % kMinute);
-}
 
 std::array<Vec2, 2> throughTheMiddle(Vec2 start, Vec2 target) {
   const float middle = winSize().width / 2;
@@ -73,7 +65,7 @@ void TimedBonus::bonusUpdate() {
 
   const int wait = ConfigMan::getInstance()->getBonusCollectableInterval(game.level);
   const int64_t left = saturatingSub(saturatingAdd(game.bonusTimeV2, wait), game.serverTime());
-  if (left > 0) return _timerLabel->show(countdownText(left, wait));
+  if (left > 0) return _timerLabel->show(ShowUtils::showTime(left, /*withHours=*/wait >= kHour));
   _timerGroup->setVisible(false);
   _collectGroup->setVisible(true);
   showAmount();

@@ -8,6 +8,7 @@
 #include "core/util/Format.h"
 #include "game/data/Coins.h"
 #include "game/flow/LogicMan.h"
+#include "game/screens/common/ShowUtils.h"
 #include "game/screens/popups/FishInfoPopup.h"
 
 using namespace engine;
@@ -29,7 +30,7 @@ std::string outputText(FishSpecies fish) {
 
   const int64_t due = saturatingAdd(game.extraFish.at(fish.id), int64_t{fish.config()->outputMinutes} * 60);
   const int64_t left = std::max<int64_t>(0, saturatingSub(due, game.serverTime()));
-  return tav::formatText("%02lld:%02lld", left / 60, left % 60);
+  return ShowUtils::showTime(left, /*withHours=*/false);
 }
 
 }  // namespace

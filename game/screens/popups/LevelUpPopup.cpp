@@ -1,9 +1,8 @@
 #include "game/screens/popups/LevelUpPopup.h"
 
 #include "core/app/PlatformIds.h"
-#include "core/app/TAVConfig.h"
-#include "core/app/TAVConfigMan.h"
 #include "core/res/Localization.h"
+#include "game/data/GameConfig.h"
 #include "game/data/tuning/BetConfig.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
@@ -48,9 +47,8 @@ struct FishEconomy {
 };
 
 bool isRaised() {
-  const tav::TAVConfig* config = tav::TAVConfigMan::_tavConfig;
-  return config && (config->releasePlatform == tav::ReleasePlatform::kAppStore ||
-                    config->releasePlatform == tav::ReleasePlatform::kGooglePlay);
+  const int platform = gameConfig().releasePlatform;
+  return platform == tav::ReleasePlatform::kAppStore || platform == tav::ReleasePlatform::kGooglePlay;
 }
 
 }  // namespace

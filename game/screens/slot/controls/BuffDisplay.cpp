@@ -4,6 +4,7 @@
 #include "core/util/Format.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/common/ItemLook.h"
+#include "game/screens/common/ShowUtils.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ std::vector<BuffInfo> runningBuffs(bool timedOnly) {
 
 std::string whatIsLeft(const BuffInfo& info) {
   if (info.countedBySpins) return tav::formatText(tav::localized("buff.leftspin"), info.left);
-  return tav::formatText("%02d:%02d:%02d", info.left / 3600, info.left % 3600 / 60, info.left % 60);
+  return ShowUtils::showTime(info.left, /*withHours=*/true);
 }
 
 }  // namespace
