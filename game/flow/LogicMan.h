@@ -164,6 +164,7 @@ class LogicMan {
   void periodGetServerConfig();
   void delayNotifyOnLaunch();
   void tickInSecondAfterServerConfig();
+  void showForcedUpdate();
 
   void genSpinResult();
 
@@ -184,4 +185,6 @@ class LogicMan {
   /// An unanswered reward popup is on the current scene.
   bool _rewardOnOffer = false;
   bool _hasServerInfo = false;
+  /// The demand covers every scene from now on, for auto spin and the bonus games change scenes beneath it.
+  bool _updateRequired = false;
 };

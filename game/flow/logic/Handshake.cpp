@@ -108,9 +108,11 @@ void LogicMan::msgError(const S2CError& answer) {
     screens().showIndicator(tav::localized("server.msgerror"), Screens::kBriefly);
   } else if (answer.error == S2CError::kUpdateRequired) {
     scheduler().unschedule(this, kServerInfoTimer);
-    Screens::present(screens().createVersionUpdatePopup(/*forced=*/true));
+    if (!std::exchange(_updateRequired, true)) showForcedUpdate();
   }
 }
+
+void LogicMan::showForcedUpdate() { Screens::present(screens().createVersionUpdatePopup(/*forced=*/true)); }
 
 void LogicMan::updateVersionOnSuggestion() { tav::ClientUtils::openAppLink(); }
 

@@ -19,6 +19,7 @@ void LogicMan::replaceScene(const engine::Ref<engine::Scene>& scene) {
   _roundUnderWay = false;
   _rewardOnOffer = false;
   showReward();
+  if (_updateRequired) showForcedUpdate();
 }
 
 void LogicMan::showSlotScene(const char* eventType) {

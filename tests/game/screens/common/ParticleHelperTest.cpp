@@ -1,7 +1,6 @@
-#include "game/screens/common/ParticleHelper.h"
-
 #include <gtest/gtest.h>
 
+#include "game/screens/common/ParticleHelper.h"
 #include "platform/ndk/AppContext.h"
 #include "tests/support/Package.h"
 #include "tests/support/Stage.h"
