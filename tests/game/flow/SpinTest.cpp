@@ -144,7 +144,7 @@ TEST_F(Spin, TheBetWrapsRoundAndALevelUpRaisesIt) {
   EXPECT_EQ(game().betLevel, 17);
   EXPECT_THAT(changes.take(), ElementsAre(kEventTypeBetLevelChanged));
   EXPECT_THAT(rig.tracked("AchievedLevel"), ElementsAre("{level=18, score=0}"));
-  rig.log().take();
+  EXPECT_EQ(rig.sounds().count("levelup"), 1);
 }
 
 TEST_F(Spin, AStayIsReportedWithItsEightFactsAndTheBetsPlayedMost) {
