@@ -6,7 +6,7 @@
 #include "game/screens/common/Ui.h"
 
 /// The digits in which the bonus games show their numbers.
-inline constexpr engine::CharMap kBonusDigits{"ui/bonusgame/bonus_digit.png", {41, 46}};
+inline constexpr engine::CharMap kBonusDigits{.file = "ui/bonusgame/bonus_digit.png", .cell = {41, 46}, .overlap = 14};
 
 /// What the twenty bonus games share: the frame of the screen, the paying and the way back to the machine.
 /// A game's outcome is fixed when it is made, and its screen is built when it has appeared.

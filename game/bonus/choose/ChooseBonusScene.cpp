@@ -2,7 +2,6 @@
 
 #include "core/res/Localization.h"
 #include "core/util/Random.h"
-#include "game/data/Coins.h"
 #include "game/data/tuning/ConfigMan.h"
 
 using namespace engine;
@@ -49,14 +48,14 @@ void ChooseBonusScene::chooseObjCallBack(int index) {
   menu->removeFromParent();
   enableChoose(false);
 
-  if (const int value = _values[_picks++]; value == choose::kStop) {
-    _winCoin = saturatingAdd(_winCoin, 1) / 2;
+  const int value = _values[_picks++];
+  _winCoin = choose::winAfter(_winCoin, value, betTimes(1));
+  setWinCoin(_winCoin);
+  if (value == choose::kStop) {
     explode(position);
   } else {
-    _winCoin = saturatingAdd(_winCoin, betTimes(value));
     openTreasure(position, value);
   }
-  setWinCoin(_winCoin);
 }
 
 void ChooseBonusScene::openTreasure(Vec2 position, int value) {

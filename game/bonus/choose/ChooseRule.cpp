@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/Random.h"
+#include "game/data/Coins.h"
 
 using tav::Random;
 
@@ -19,4 +20,8 @@ std::vector<int> choose::deal(const Weights& probs, const std::vector<int>& payo
   values.push_back(kStop);
   while (values.size() < kObjects) values.push_back(payout[Random::systemRandom() % payout.size()]);
   return values;
+}
+
+int64_t choose::winAfter(int64_t win, int value, int64_t bet) {
+  return value == kStop ? win - win / 2 : saturatingAdd(win, saturatingMul(bet, value));
 }

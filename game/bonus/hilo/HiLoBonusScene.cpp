@@ -14,8 +14,8 @@ constexpr Vec2 kRungStep{120, 30};
 constexpr float kAmountWidth = 84;
 constexpr int kPassingDigits = 5;
 
-constexpr CharMap kDarkDigits{"ui/bonusgame/hilo_digit_dark.png", {16, 17}};
-constexpr CharMap kLitDigits{"ui/bonusgame/hilo_digit_highlight.png", {16, 17}};
+constexpr CharMap kDarkDigits{.file = "ui/bonusgame/hilo_digit_dark.png", .cell = {16, 17}, .overlap = 4};
+constexpr CharMap kLitDigits{.file = "ui/bonusgame/hilo_digit_highlight.png", .cell = {16, 17}, .overlap = 4};
 
 /// The maps begin at '0', so the point of an amount with cents has the cell after '9'.
 std::string inLadderDigits(int64_t amount) {

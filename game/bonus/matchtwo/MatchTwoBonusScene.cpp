@@ -20,19 +20,6 @@ Ref<MenuItem> makeFlipTile(const char* sheet, ui::Callback callback) {
   return make<MenuItemImage>(make<Sprite>(back), Ref<Sprite>(), Ref<Sprite>(), std::move(callback));
 }
 
-/// Centred on its origin. The digits stand closer than their cells, or a value would run into its neighbour.
-Ref<Node> makeValue(int value) {
-  constexpr float kAdvance = 27;
-  const std::string digits = std::to_string(value);
-  auto number = make<Node>();
-  float x = -kAdvance * static_cast<float>(digits.size() - 1) / 2;
-  for (const char digit : digits) {
-    ui::addDigits(number.get(), std::string(1, digit), kBonusDigits, {x, 0});
-    x += kAdvance;
-  }
-  return number;
-}
-
 }  // namespace
 
 MatchTwoBonusScene::MatchTwoBonusScene(const MatchTwoTheme& theme)
@@ -78,7 +65,7 @@ void MatchTwoBonusScene::chooseObjCallBack(int tile, const char* look) {
 void MatchTwoBonusScene::scaleEnd(int tile) {
   const Vec2 position = _theme.positions[tile];
   ui::addEffect(board(), _theme.effectSheet, kTurnSeconds, position, [this] { onRevealed(); });
-  Node* value = ui::add(board(), makeValue(_rule.chooseObj(tile)), position);
+  Node* value = ui::addDigits(board(), std::to_string(_rule.chooseObj(tile)), kBonusDigits, position);
   value->setScale(kVanishedScale);
   value->runAction(act::scaleTo(kTurnSeconds, 1));
   replaceTile(tile, value);
@@ -94,7 +81,7 @@ void MatchTwoBonusScene::flip(int tile, const char* sheet) {
 void MatchTwoBonusScene::flipAnimEnd(int tile) {
   Node* face = _tileNodes[tile];
   const Vec2 middle = face->contentSize().center();
-  ui::add(face, makeValue(_rule.chooseObj(tile)), middle + Vec2(0, 15))->setScale(0.5F);
+  ui::addDigits(face, std::to_string(_rule.chooseObj(tile)), kBonusDigits, middle + Vec2(0, 15))->setScale(0.5F);
   ui::addSprite(face, "ui/bonusgame/matchtwo_coin.png", middle - Vec2(0, 15));
   onRevealed();
 }

@@ -5,14 +5,14 @@
 namespace engine {
 
 CharMapLabel::CharMapLabel(std::string text, const CharMap& map)
-    : _picture(SpriteFrame::fromFile(map.file)), _cell(map.cell), _first(map.first) {
+    : _picture(SpriteFrame::fromFile(map.file)), _cell(map.cell), _first(map.first), _overlap(map.overlap) {
   setAnchor(anchor::kCenter);
   setText(std::move(text));
 }
 
 void CharMapLabel::setText(std::string text) {
   _text = std::move(text);
-  setContentSize({_cell.width * _text.size(), _cell.height});
+  setContentSize({(_cell.width - _overlap) * _text.size() + _overlap, _cell.height});
 }
 
 void CharMapLabel::draw(Renderer& renderer, const DrawState& state) {
@@ -27,7 +27,7 @@ void CharMapLabel::draw(Renderer& renderer, const DrawState& state) {
       const Rect pixels{cellPixels.at({index % columns, index / columns}), cellPixels};
       renderer.drawImage(state, *_picture->texture, pixels, area, color());
     }
-    area.origin.x += _cell.width;
+    area.origin.x += _cell.width - _overlap;
   }
 }
 

@@ -13,6 +13,8 @@ struct CharMap {
   /// In design points.
   Size cell;
   char first = '0';
+  /// How far each cell reaches into the next on screen, for characters that are narrower than their cells.
+  float overlap = 0;
 };
 
 /// One line of text drawn from a character map, anchored at its centre.
@@ -30,6 +32,7 @@ class CharMapLabel : public Node {
   Ref<SpriteFrame> _picture;
   Size _cell;
   char _first;
+  float _overlap;
   std::string _text;
 };
 

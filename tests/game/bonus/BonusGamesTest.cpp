@@ -3,6 +3,7 @@
 #include "core/util/Format.h"
 #include "game/bonus/BonusScene.h"
 #include "game/bonus/doublewin/DoubleWinScene.h"
+#include "game/bonus/hilo/HiLoBonusScene.h"
 #include "game/data/tuning/BetConfig.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
@@ -17,8 +18,10 @@ constexpr int kRich = 100'000'000;
 constexpr int kTopLevel = 250;
 constexpr int kOceanMachine = 1;
 constexpr int kJapanMachine = 4;
+constexpr int kChinaMachine = 5;
 constexpr int kPirateMachine = 6;
 constexpr int kWindmillMachine = 7;
+constexpr int kMayaMachine = 11;
 constexpr Vec2 kBackButton{18, 464};
 
 class BonusRig : public test::SlotRig {
@@ -32,6 +35,12 @@ class BonusRig : public test::SlotRig {
     spin();
     waitFor<BonusScene>();
     step();
+  }
+
+  /// Begins the machine's game anew, on the tables now in force.
+  void restartBonusGame() {
+    LogicMan::getInstance()->startBonusGame();
+    step(2);
   }
 
   /// What can be tapped now, apart from the back button.
@@ -122,6 +131,89 @@ TEST(BonusGame, CoinsThatArriveMeanwhileStayAndBackEndsItOnceWithTheRunningWin) 
   EXPECT_EQ(rig.game().coins, entry + 777 + win);
 }
 
+TEST(HiLo, OnlyBackWorksWhileTheScrollUnrollsAndItPaysNothing) {
+  BonusRig rig;
+  rig.winBonusGame(kChinaMachine);
+  const int64_t entry = rig.game().coins;
+  rig.run(0.8);
+  rig.screenshot("scroll");
+  EXPECT_EQ(rig.findAll<MenuItem>().size(), 1U);
+  EXPECT_EQ(rig.find<CharMapLabel>(), nullptr);
+
+  rig.tap(kBackButton);
+  rig.finishRound();
+  EXPECT_EQ(rig.game().coins, entry);
+  EXPECT_EQ(rig.result().lastWin, 0);
+}
+
+TEST(HiLo, TheLongestClimbLightsAndPaysEachRungAndTheLossTakesNothing) {
+  constexpr int kWins = 11;
+  BonusRig rig;
+  rig.winBonusGame(kChinaMachine);
+  Weights onlyTheLast(kWins);
+  onlyTheLast.back() = 1;
+  const std::vector<int> payout{3, 4, 5, 6, 7, 8, 9, 11, 13, 15, 20};
+  ConfigMan::getInstance()->setHiloBonusGameProbs(onlyTheLast, payout);
+  rig.game().betLevel = 1;
+  rig.restartBonusGame();
+  const int64_t entry = rig.game().coins;
+  const int64_t bet = BetConfig::getBet(1);
+  EXPECT_EQ(rig.find<HiLoBonusScene>()->getBonusCoin(), bet * payout.back());
+
+  const auto digit = [&] { return std::stoi(rig.find<CharMapLabel>()->text()); };
+  const auto awaitTurn = [&] { return rig.runUntil([&] { return !rig.choices().empty(); }); };
+  awaitTurn();
+  for (int wins = 1; wins <= kWins; ++wins) {
+    const int before = digit();
+    const bool higher = before < 5;
+    rig.tapPicture(higher ? "hilo_high_btn" : "hilo_low_btn");
+    EXPECT_NEAR(awaitTurn(), 0.6 + 5 * 0.4 + 0.8 + 0.5, 0.15);
+    EXPECT_EQ(digit() > before, higher);
+    EXPECT_EQ(rig.game().coins, entry + bet * payout[wins - 1]);
+    EXPECT_EQ(std::ssize(rig.pictures("hilo_coin_highlight")), wins);
+    const Vec2 nextRung(55 + 120 * (wins / 6), 110 + 30 * (wins % 6));
+    EXPECT_LT(distance(rig.picture("bonusgame_frame")->position(), nextRung - Vec2(15, 0)), 0.01);
+  }
+  rig.screenshot("ladder");
+
+  rig.tapPicture("hilo_high_btn");
+  rig.runUntil([&] { return rig.sounds().count("china_bonusgame_lose"); });
+  EXPECT_THAT(rig.choices(), testing::IsEmpty());
+  EXPECT_NEAR(rig.runUntil([&] { return rig.board(); }), 2, 0.1);
+  EXPECT_EQ(rig.game().coins, entry + bet * payout.back());
+}
+
+TEST(Choose, TheStopHalvesTheTotalAndRevealsTheRestAndBackThenEndsItOnce) {
+  BonusRig rig({.rig = {.locale = "zh_CN"}});
+  rig.winBonusGame(kMayaMachine);
+  ConfigMan::getInstance()->setChooseBonusGameProbs({1}, {5, 11, 15});
+  rig.restartBonusGame();
+  const int64_t entry = rig.game().coins;
+  const int64_t total = int64_t{5} * BetConfig::getBet(rig.game().betLevel);
+
+  std::string beforeTheStop;
+  while (!rig.choices().empty()) {
+    beforeTheStop = rig.winShown();
+    rig.tap(rig.choices().back());
+    EXPECT_THAT(rig.choices(), testing::IsEmpty());
+    rig.run(0.6);
+  }
+  rig.screenshot("revealed");
+  EXPECT_EQ(beforeTheStop, ShowUtils::showCoin(total));
+  EXPECT_EQ(rig.winShown(), ShowUtils::showCoin(total / 2));
+  EXPECT_EQ(rig.findAll<CharMapLabel>().size(), 9U);
+
+  rig.run(3.7);
+  ASSERT_TRUE(rig.find<BonusScene>());
+  rig.tap(kBackButton);
+  rig.step();
+  const Ref<Scene> machine = rig.scene();
+  rig.finishRound();
+  rig.run(1);
+  EXPECT_EQ(rig.scene(), machine.get());
+  EXPECT_EQ(rig.game().coins, entry + total / 2);
+}
+
 TEST(MatchTwo, NoTileTurnsBehindTheDoors) {
   BonusRig rig;
   rig.winBonusGame(kJapanMachine);
@@ -136,8 +228,7 @@ TEST(MatchTwo, TilesTurnOneAtATimeAndBackDuringThePulsePaysNothing) {
   BonusRig rig;
   rig.winBonusGame(kWindmillMachine);
   ConfigMan::getInstance()->setMatchTwoBonusGameProbs({1}, {15});
-  LogicMan::getInstance()->startBonusGame();
-  rig.step(2);
+  rig.restartBonusGame();
   const int64_t entry = rig.game().coins;
 
   for (const size_t left : {16, 15}) {
@@ -161,8 +252,7 @@ TEST(PrizeWheel, AClimbChangesTheBackgroundAndPaysFromTheNextLevel) {
   BonusRig rig;
   rig.winBonusGame(kOceanMachine);
   ConfigMan::getInstance()->setRouletteProbs({{1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 1}}, {{1, 7}, {10, 70}});
-  LogicMan::getInstance()->startBonusGame();
-  rig.step(2);
+  rig.restartBonusGame();
   const int64_t entry = rig.game().coins;
 
   rig.tapPicture("play_btn");

@@ -70,6 +70,7 @@ TEST_F(BonusRules, ThePicksBeforeTheStopAreNearlyEqualAndAddUpToTheDrawnTotal) {
   });
   EXPECT_EQ(choose::deal({1}, {-4}).front(), choose::kStop);
   EXPECT_EQ(choose::deal({1}, {INT32_MAX}).back(), choose::kStop);
+  EXPECT_EQ(choose::winAfter(301, choose::kStop, 100), 151);
 }
 
 TEST_F(BonusRules, TheFirstValueToComeTwiceIsTheOneThatTheWeightsDrew) {
