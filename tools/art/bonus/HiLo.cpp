@@ -30,9 +30,9 @@ void paintPainting(Canvas& canvas) {
   canvas.outlined(rectangle(paper), vertical({0xfff8e0, 0xf5e2b0}), metal(), 1.2);
   canvas.clipped(rectangle(paper), [&] {
     canvas.faded(0.22, [&] {
-      canvas.fill(circle({200, 44}, 20), kRed);
+      canvas.fill(circle({217, 44}, 20), kRed);
       mountainRange(canvas, {0, 96, paper.w, 100}, 4, 0x3a5a5a, kClear);
-      sticker(canvas, "🐉", Rect::around({122, 70}, 96), {.shadow = kClear});
+      sticker(canvas, "🐉", Rect::around({140, 70}, 96), {.shadow = kClear});
     });
   });
   canvas.innerShadow(rectangle(paper), kBrown.alpha(0.35), 5, {});
@@ -60,7 +60,7 @@ void addHiLo(Album& album) {
   addLadder(album, "highlight", kGold, {});
   album.picture("adventure/bonusgame_frame.png", {124, 28}, [](Canvas& canvas) { paintMarker(canvas, kPurple); });
   album.picture("china/bonusgame_frame.png", {116, 28}, [](Canvas& canvas) { paintMarker(canvas, kRed); });
-  album.picture("china/bonusgame_canvas.jpg", {246, 196}, paintPainting);
+  album.picture("china/bonusgame_canvas.jpg", {280, 196}, paintPainting);
   album.sheet("china/bonusgame_scroll.plist", {46, 242}, 6, paintRoller);
 }
 
