@@ -3,6 +3,7 @@
 #include "core/util/Random.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/slot/presentation/SymbolEffects.h"
+#include "game/screens/slot/reels/BoardGeometry.h"
 #include "game/screens/slot/reels/Suspense.h"
 #include "platform/engine/app/Director.h"
 #include "tests/support/rig/SlotRig.h"
@@ -47,6 +48,18 @@ class Reels : public testing::Test {
     return rows;
   }
 
+  /// Whether on every reel each symbol begins where the one below it ends.
+  bool symbolsAbut() const {
+    const float rowHeight = cellSize(machine()).height;
+    const auto apart = [rowHeight](const engine::Ref<engine::Node>& below, const engine::Ref<engine::Node>& above) {
+      const float gap = SlotRig::boundsOf(above.get()).bottom() - SlotRig::boundsOf(below.get()).top();
+      return std::abs(gap) > rowHeight / 10;
+    };
+    return std::ranges::all_of(rig.findAll<Reel>(), [&](const Reel* reel) {
+      return std::ranges::adjacent_find(reel->children(), apart) == reel->children().end();
+    });
+  }
+
   SlotRig rig;
   int spinsEnded = 0;
 };
@@ -70,6 +83,7 @@ TEST_P(ReelsOfMachine, RestOnTheDrawnGridHoweverTheSpinGoes) {
       if (frame == quickStopFrame) rig.board()->quickStop();
       const bool slow = spin % 3 == 0 && tav::Random::i32RandomUniform(1) == 0;
       engine::Director::getInstance()->update(slow ? 0.2F : 1.0F / 60);
+      ASSERT_TRUE(symbolsAbut()) << "spin " << spin << ", frame " << frame;
     }
     rig.expectShown(grid);
     anticipations += rig.sounds().count("spin_stop3");
