@@ -43,14 +43,14 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* object) : _object(object) {
-    if (_object) _object->retain();
+    if (_object) _object->RefCounted::retain();
   }
   Ref(const Ref& other) : Ref(other._object) {}
   Ref(Ref&& other) noexcept : _object(std::exchange(other._object, nullptr)) {}
   template <class Derived>
   requires std::convertible_to<Derived*, T*> Ref(const Ref<Derived>& other) : Ref(other.get()) {}
   ~Ref() {
-    if (_object) _object->release();
+    if (_object) _object->RefCounted::release();
   }
 
   Ref& operator=(Ref other) noexcept {

@@ -58,7 +58,7 @@ void Fish::setSpecies(int species) {
 
 void Fish::setGrowth(float scale) { _body->setScale({std::copysign(scale, _body->scale().x), scale}); }
 
-void Fish::release() {
+void Fish::startSwimming() {
   setPosition(getRandomFishPos());
   fishMove();
 }

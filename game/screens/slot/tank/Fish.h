@@ -12,7 +12,7 @@ class Fish : public engine::Node {
 
   int species() const { return _species; }
   /// Puts it somewhere in the tank and sets it swimming. Its content size must be final.
-  void release();
+  void startSwimming();
 
  protected:
   /// It keeps its place and the way it faces.

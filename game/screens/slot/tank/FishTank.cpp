@@ -29,7 +29,7 @@ FishTank::FishTank(Node& flightLayer, std::function<void()> onCoinArrived)
     : _flightLayer(flightLayer),
       _coins(addChild(make<TankCoins>(flightLayer, std::move(onCoinArrived)), kCoinsZ)),
       _fish(addChild(make<PlayerFish>(), kPlayerFishZ)) {
-  _fish->release();
+  _fish->startSwimming();
   refreshExtraFishUI();
   schedule("tick", kTickSeconds, [this] { fishUpdate(); });
 }
@@ -49,7 +49,7 @@ void FishTank::refreshExtraFishUI() {
   for (const auto& [species, outputStart] : game.extraFish) {
     if (!belongs(species) || _extraFish.contains(species)) continue;
     _extraFish[species] = addChild(make<Fish>(species), kExtraFishZ);
-    _extraFish[species]->release();
+    _extraFish[species]->startSwimming();
   }
 }
 
