@@ -86,10 +86,12 @@ engine::Scene* Rig::scene() const { return director().runningScene(); }
 
 void Rig::step(int frames) {
   for (; frames > 0; --frames, ++_frames) {
+    if (_watcher) _watcher();
     _clock.advance(timeOfFrame(_frames + 1) - timeOfFrame(_frames));
     if (!director().isAnimating()) continue;
     director().update(1.0F / kFramesPerSecond);
     awaitAnswers();
+    if (_watcher) _watcher();
   }
 }
 

@@ -71,6 +71,9 @@ class Rig : public Screen {
   void skip(std::chrono::seconds time);
   /// Lets frames run on while a request is unanswered, for a server that is meant to stay silent.
   void setWaitsForHttp(bool waits) { _waitsForHttp = waits; }
+  /// `watcher` is called before and after every frame, so it sees what a touch did apart from what the frame did.
+  void setWatcher(std::function<void()> watcher) { _watcher = std::move(watcher); }
+  int64_t frames() const { return _frames; }
 
   /// Touches take the real path, so whatever lies on top gets them. Each of the three runs one frame.
   void press(engine::Vec2 point);
@@ -111,6 +114,7 @@ class Rig : public Screen {
   tav::ManualClock _clock;
   JavaPart _java;
   SoundRecord* _sounds = nullptr;
+  std::function<void()> _watcher;
   engine::Vec2 _finger;
   int64_t _frames = 0;
   bool _waitsForHttp = true;

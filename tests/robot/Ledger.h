@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/event/WEventDispatcher.h"
+
+namespace test {
+
+/// Keeps a balance of its own from what happens in the game, and holds the game's against it. Spins are worked out
+/// afresh from their symbols and the pay tables; a prize that the game draws must be one of those on offer.
+class Ledger {
+ public:
+  struct Account {
+    int entries = 0;
+    int64_t sum = 0;
+  };
+
+  /// Opens with the player's present balance.
+  Ledger();
+
+  /// Books what has happened since the last call, which must be no more than one touch or one frame ago.
+  /// Throws when the game's balance then differs.
+  void audit();
+
+  int spins() const { return _spins; }
+  /// By what the coins were paid for: "stake", "line win", "bonus game", "cards"...
+  const std::map<std::string, Account>& accounts() const { return _accounts; }
+
+ private:
+  /// What a change in the game is measured against.
+  struct Snapshot {
+    static Snapshot take();
+
+    int level;
+    int spinsAtMachine;
+    int winMultiplier;
+    int64_t bonusWin;
+    int64_t cardStake;
+    int64_t tankCoins;
+    int64_t timedBonus;
+    int64_t timedBonusStart;
+    int64_t chestTime;
+    bool online;
+  };
+
+  void listen();
+  void book(const std::string& account, int64_t amount);
+  void bookSpin();
+  void bookSideGames(const Snapshot& now);
+  void bookCollections(const Snapshot& now);
+  void bookFish();
+  /// Explains a difference by a prize that is on offer, if there is one of that amount.
+  void bookPrize(int64_t amount);
+
+  int64_t _balance;
+  int _spins = 0;
+  Snapshot _before;
+  std::map<std::string, Account> _accounts;
+  /// By machine.
+  std::map<int, int> _freeSpins;
+  bool _bonusGameWon = false;
+  bool _inBonusGame = false;
+  std::set<int> _fishOwned;
+  /// By account, the amounts of which one may still be taken.
+  std::map<std::string, std::vector<int64_t>> _offers;
+  std::vector<tav::Subscription> _subscriptions;
+};
+
+}  // namespace test

@@ -1,0 +1,275 @@
+#include "tests/robot/Robot.h"
+
+#include <cxxabi.h>
+
+#include <iostream>
+
+#include "core/res/Localization.h"
+#include "core/ui/ModalLayer.h"
+#include "core/util/Format.h"
+#include "game/bonus/BonusScene.h"
+#include "game/data/tuning/BetConfig.h"
+#include "game/data/tuning/ConfigMan.h"
+#include "game/flow/LogicMan.h"
+#include "game/screens/map/MapScene.h"
+#include "platform/engine/app/Director.h"
+#include "platform/engine/widget/ScrollView.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+constexpr int kPlayfulFrames = 40 * Rig::kFramesPerSecond;
+constexpr int kPatienceFrames = 180 * Rig::kFramesPerSecond;
+constexpr int kLongestVisit = 60;
+constexpr int kVisitsPerLeakCheck = 7;
+constexpr Vec2 kLowerBetButton{22, 24};
+
+Game& game() { return *Game::getInstance(); }
+ConfigMan& tables() { return *ConfigMan::getInstance(); }
+Director& director() { return *Director::getInstance(); }
+
+bool isBroke() { return game().coins < BetConfig::getBet(1); }
+
+bool hasBonusGame(int machine) {
+  const SlotConfig& config = *tables().getSlotConfig(machine);
+  return config.symbols().contains(kSymbolBonus) && tables().getBonusConfig(config.bonusId);
+}
+
+std::string typeOf(const Node& node) {
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+  return name.get();
+}
+
+}  // namespace
+
+Robot::Robot(uint32_t seed, const std::optional<Player>& player)
+    : _seed(seed),
+      _dice(seed),
+      _rig({.server = playOverlay(), .rig = {.seed = seed, .locale = seed % 4 == 0 ? "zh_CN" : "en_US"}}),
+      _mischief(_rig, _dice) {
+  // Said first, because a crash leaves no chance to say it.
+  std::cout << "Repeat this game with SLOTS_ROBOT_SEED=" << _seed << std::endl;
+  if (_dice.oneIn(2)) _mischief.breakServer();
+  if (player) {
+    _rig.launchAs(*player);
+  } else {
+    _rig.launchGame();
+  }
+  _ledger.emplace();
+  _rig.setWatcher([this] { _ledger->audit(); });
+}
+
+Robot::~Robot() { report(); }
+
+void Robot::play(int spins) {
+  const int longestVisit = std::clamp(spins / static_cast<int>(game().unlockedSlots.size() + 2), 1, kLongestVisit);
+  for (int visits = 0; _ledger->spins() < spins || !machinesToDo().empty(); ++visits) {
+    std::vector<int> choices = machinesToDo();
+    if (choices.empty()) choices.assign(game().unlockedSlots.begin(), game().unlockedSlots.end());
+    const int machine = _dice.pick(choices);
+    visit(machine, 1 + _dice.below(longestVisit));
+    returnToMap();
+    if (visits % kVisitsPerLeakCheck == 0) checkForLeaks();
+    _rig.java().clearCalls();
+    _rig.sounds().clear();
+  }
+  checkForLeaks();
+}
+
+std::vector<int> Robot::machinesToDo() const {
+  std::vector<int> machines;
+  for (const int machine : game().unlockedSlots) {
+    if (!(hasBonusGame(machine) ? _bonusGamesPlayed : _machinesPlayed).contains(machine)) machines.push_back(machine);
+  }
+  return machines;
+}
+
+void Robot::visit(int machine, int spins) {
+  const auto isThere = [machine] { return game().curSlotId == machine; };
+  pursue("reach a machine", isThere, [&] { headFor(machine); });
+
+  const int goal = _ledger->spins() + spins;
+  const auto isOver = [&] {
+    return !isThere() || (_ledger->spins() >= goal && !LogicMan::getInstance()->isBonusGameOwed());
+  };
+  pursue("spin", isOver, [this] { playMachine(); });
+  restoreOdds();
+}
+
+void Robot::returnToMap() {
+  pursue(
+      "return to the map", [this] { return isClear() && _rig.find<MapScene>(); }, [this] { leaveMachine(); });
+}
+
+// What a map holds depends on its world and on the hour, so the count is taken with the map put away.
+void Robot::checkForLeaks() {
+  director().replaceScene(make<Scene>());
+  _rig.step();
+  LogicMan::getInstance()->purgeCachedData();
+  if (isClear()) _liveObjects.push_back(RefCounted::liveCount());
+  if (!_liveObjects.empty() && _liveObjects.back() > _liveObjects.front()) {
+    throw std::runtime_error(
+        tav::formatText("the live objects have grown from %d to %d", _liveObjects.front(), _liveObjects.back()));
+  }
+  LogicMan::getInstance()->returnMap();
+  _rig.step();
+}
+
+void Robot::pursue(const char* goal, const std::function<bool()>& isDone, const std::function<void()>& move) {
+  for (_frameOfProgress = _rig.frames(); !isDone(); _rig.step(1 + _dice.below(30))) {
+    takeNotes();
+    if (_rig.frames() - _frameOfProgress > kPatienceFrames) {
+      throw std::runtime_error(tav::formatText("there is no way to %s; in view are:\n%s", goal, _rig.describe()));
+    }
+    if (isEarnest() || _dice.oneIn(100)) _mischief.mendServer();
+
+    if (director().overlay()) {
+      answerDialog();
+    } else if (!isEarnest() && _dice.oneIn(12)) {
+      _mischief.strike();
+    } else if (auto* popup = _rig.find<tav::ModalLayer>()) {
+      handlePopup(popup);
+    } else if (_rig.board() || _rig.find<MapScene>()) {
+      move();
+    } else {
+      playSideGame();
+    }
+  }
+  takeNotes();
+}
+
+void Robot::takeNotes() {
+  if (_spinsSeen == _ledger->spins()) return;
+  _spinsSeen = _ledger->spins();
+  _frameOfProgress = _rig.frames();
+  _machinesPlayed.insert(game().curSlotConfig->id);
+  restoreOdds();
+}
+
+bool Robot::isEarnest() const { return _rig.frames() - _frameOfProgress > kPlayfulFrames; }
+
+bool Robot::isClear() const {
+  return !director().overlay() && !director().nextScene() && !_rig.find<tav::ModalLayer>();
+}
+
+void Robot::answerDialog() {
+  if (_rig.showsText(tav::localized("quitdialog.title")) || _dice.oneIn(8)) return _rig.pressBack();
+  _mischief.tapAnyButton(director().overlay());
+}
+
+void Robot::handlePopup(tav::ModalLayer* popup) {
+  _popupsSeen.insert(typeOf(*popup));
+  const auto tapIfShown = [&](const char* textKey) {
+    const std::string text = tav::localized(textKey);
+    const bool shown = _rig.showsText(text, popup);
+    if (shown) _rig.tapText(text, popup);
+    return shown;
+  };
+  if (isBroke() && (tapIfShown("nocoin.buy") || tapIfShown("shop.buy"))) return;
+  if (_isLeaving && tapIfShown("menu.map")) return;
+
+  // Closing is not always the way out: it may bring up a question whose own close button leads back.
+  const bool closes = _dice.oneIn(4) || (isEarnest() && !_dice.oneIn(4));
+  if (closes && _rig.showsPicture("close_btn", popup)) return _rig.tapPicture("close_btn", popup);
+  if (_dice.oneIn(8)) {
+    const Vec2 from = _dice.pointIn(winSize());
+    return _rig.drag(from, _dice.pointIn(winSize()));
+  }
+  _mischief.tapAnyButton(popup);
+}
+
+// The back button is left to the mischief, so that it cannot hide a game that never ends.
+void Robot::playSideGame() {
+  constexpr Vec2 kBackButton{18, 464};
+  if (_rig.find<BonusScene>()) _bonusGamesPlayed.insert(game().curSlotId);
+  std::vector<MenuItem*> choices = _rig.findAll<MenuItem>();
+  std::erase_if(choices, [&](MenuItem* item) { return !item->isEnabled() || item->contains(kBackButton); });
+  if (!choices.empty()) _rig.tap(_dice.pick(choices));
+}
+
+void Robot::headFor(int machine) {
+  MapScene* map = _rig.find<MapScene>();
+  _isLeaving = !map;
+  if (!map) return leaveMachine();
+  if (!isEarnest() && _dice.oneIn(3) && _mischief.tapAnyButton()) return;
+
+  const catalogue::World& world = map->world();
+  const int index = machine - world.firstSlotId;
+  catalogue::Spot spot{};
+  if (index < 0) {
+    spot = world.previous.value();
+  } else if (index >= std::ssize(world.machines)) {
+    spot = world.next.value();
+  } else {
+    spot = world.machines[index];
+  }
+
+  const Vec2 point = _rig.find<ScrollView>(map)->children().front()->toWorld({spot.x, spot.y});
+  const Vec2 middle = winSize().center();
+  if (std::abs(point.x - middle.x) < middle.x - 10) return _rig.tap(point);
+  _rig.drag(middle, {point.x < middle.x ? winSize().width : 0, middle.y});
+}
+
+void Robot::leaveMachine() {
+  _isLeaving = true;
+  if (_rig.board()) _rig.tapPicture("menu_btn");
+}
+
+void Robot::playMachine() {
+  _isLeaving = false;
+  if (!_rig.hasControls()) {
+    if (!isEarnest() && _dice.oneIn(6)) _rig.tap(SlotRig::kSpinButton);
+    return;
+  }
+  if (_rig.isEnabled(SlotRig::kDoubleWinButton) && _dice.oneIn(4)) return _rig.tap(SlotRig::kDoubleWinButton);
+  if (_dice.oneIn(10)) return _rig.tap(_dice.oneIn(2) ? SlotRig::kRaiseBetButton : kLowerBetButton);
+
+  const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_bonusGamesPlayed.contains(game().curSlotId);
+  if (lacksBonusGame || _dice.oneIn(40)) favour(kSymbolBonus);
+  if (_dice.oneIn(40)) favour(kSymbolScatter);
+  switch (_dice.below(8)) {
+    case 0: return _rig.hold(SlotRig::kSpinButton, 1.5);
+    case 1: return _rig.drag({160, 260}, {165, 140});
+    default: return _rig.tap(SlotRig::kSpinButton);
+  }
+}
+
+void Robot::favour(int symbol) {
+  const SlotConfig& machine = *game().curSlotConfig;
+  if (!machine.symbols().contains(symbol)) return;
+  std::vector<MachineWeights> odds(machine.symbolProbs().size());
+  for (const auto& [id, config] : tables().getSlotConfigs()) {
+    for (size_t group = 0; group < odds.size(); ++group) odds[group][id] = config.symbolProbs()[group];
+  }
+  if (_fairOdds.empty()) _fairOdds = odds;
+
+  for (MachineWeights& group : odds) {
+    uint32_t total = 0;
+    for (const auto& [id, weight] : group[machine.id]) total += weight;
+    group[machine.id][symbol] = symbol == kSymbolBonus ? total : total / 4;
+  }
+  tables().setSymbolProbs(odds);
+}
+
+void Robot::restoreOdds() {
+  if (!_fairOdds.empty()) tables().setSymbolProbs(std::exchange(_fairOdds, {}));
+}
+
+void Robot::report() const {
+  std::cout << "Seed " << _seed << ": " << _ledger->spins() << " spins in " << _rig.frames() << " frames, to level "
+            << game().level << "; " << _machinesPlayed.size() << " machines, " << _bonusGamesPlayed.size()
+            << " bonus games, " << _mischief.backgroundTrips() << " trips to the background, " << _mischief.outages()
+            << " outages\n";
+  for (const auto& [name, account] : _ledger->accounts()) {
+    std::cout << "  " << name << ": " << account.entries << " entries, " << account.sum << '\n';
+  }
+  std::cout << "  popups: " << testing::PrintToString(_popupsSeen) << '\n';
+  if (_liveObjects.empty()) return;
+  std::cout << "  live objects: " << _liveObjects.front() << " at the first of " << _liveObjects.size() << " counts, "
+            << _liveObjects.back() << " at the last\n";
+}
+
+}  // namespace test

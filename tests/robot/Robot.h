@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "game/data/tuning/TuningTables.h"
+#include "tests/robot/Ledger.h"
+#include "tests/robot/Mischief.h"
+#include "tests/support/rig/SlotRig.h"
+
+namespace tav {
+class ModalLayer;
+}
+
+namespace test {
+
+/// Plays the game by touch alone, from machine to machine, with mischief in between. The same seed plays the same game.
+///
+/// When it has got nowhere for a while it turns earnest: it mends the server, stops the mischief and closes what is
+/// open. If that does not help either, the game has no way on, and it throws, as it does when the ledger disagrees.
+class Robot {
+ public:
+  /// Launches the game, for a new player unless one is given.
+  Robot(uint32_t seed, const std::optional<Player>& player);
+  ~Robot();
+
+  /// Plays at least so many spins, and goes on until it has played every open machine and its bonus game.
+  void play(int spins);
+
+  const std::set<int>& machinesPlayed() const { return _machinesPlayed; }
+  const std::set<int>& bonusGamesPlayed() const { return _bonusGamesPlayed; }
+
+ private:
+  std::vector<int> machinesToDo() const;
+  void visit(int machine, int spins);
+  void returnToMap();
+  void checkForLeaks();
+
+  /// Makes moves until `isDone()`; on a machine or a map with nothing over it, the move is `move()`.
+  void pursue(const char* goal, const std::function<bool()>& isDone, const std::function<void()>& move);
+  void takeNotes();
+  bool isEarnest() const;
+  bool isClear() const;
+
+  void answerDialog();
+  void handlePopup(tav::ModalLayer* popup);
+  void playSideGame();
+  void headFor(int machine);
+  void leaveMachine();
+  void playMachine();
+  /// Makes a special symbol come up often on the current machine, until restoreOdds().
+  void favour(int symbol);
+  void restoreOdds();
+
+  void report() const;
+
+  const uint32_t _seed;
+  Dice _dice;
+  SlotRig _rig;
+  Mischief _mischief;
+  std::optional<Ledger> _ledger;
+  std::vector<MachineWeights> _fairOdds;
+
+  int64_t _frameOfProgress = 0;
+  int _spinsSeen = 0;
+  bool _isLeaving = false;
+  std::set<int> _machinesPlayed;
+  std::set<int> _bonusGamesPlayed;
+  std::set<std::string> _popupsSeen;
+  /// At each check for leaks.
+  std::vector<int> _liveObjects;
+};
+
+}  // namespace test
