@@ -32,7 +32,8 @@ VirtualDisplay::VirtualDisplay() {
 }
 
 void VirtualDisplay::drive(const std::string& commands) const {
-  std::istringstream words("timeout 30 xdotool search --sync --name ^Slots$ " + commands);
+  // The only window is found by having a class, as xdotool cannot read its title in every locale.
+  std::istringstream words("timeout 30 xdotool search --sync --classname . " + commands);
   const std::vector<std::string> command(std::istream_iterator<std::string>(words), {});
   EXPECT_EQ(ChildProcess(command).wait(), 0) << commands;
 }
