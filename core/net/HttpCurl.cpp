@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace tav {
@@ -25,6 +26,15 @@ size_t receive(char* block, size_t size, size_t count, void* userData) {
   return length;
 }
 
+/// The hosts that the user exempts from their proxy, and this machine, whose servers no proxy could reach.
+std::string hostsWithoutProxy() {
+  const char* exempt = std::getenv("no_proxy");
+  if (exempt == nullptr) exempt = std::getenv("NO_PROXY");
+  const std::string hosts = exempt != nullptr ? exempt : "";
+  // The wildcard counts only on its own.
+  return hosts == "*" ? hosts : "localhost,127.0.0.1,::1," + hosts;
+}
+
 /// Posts `body`, or gets when there is none.
 bool transfer(const std::string& url, const std::string* body, std::string& response, int timeoutSeconds) {
   static const CURLcode startUp = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -44,6 +54,7 @@ bool transfer(const std::string& url, const std::string* body, std::string& resp
   set(CURLOPT_MAXREDIRS, kMaxRedirects);
   set(CURLOPT_PROTOCOLS_STR, kSchemes);
   set(CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
+  set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
   set(CURLOPT_WRITEFUNCTION, &receive);
   set(body != nullptr ? CURLOPT_POST : CURLOPT_HTTPGET, 1L);
   set(CURLOPT_URL, url.c_str());

@@ -26,10 +26,14 @@ void JsonStream::writeText(std::string_view value) { *_value = std::string(value
 
 void JsonStream::readScalar(bool& value) const { value = _value->asBool(); }
 void JsonStream::readScalar(int32_t& value) const { value = _value->asInt(); }
-void JsonStream::readScalar(uint32_t& value) const { value = _value->asUInt(); }
 void JsonStream::readScalar(int64_t& value) const { value = _value->asInt64(); }
 void JsonStream::readScalar(uint64_t& value) const { value = _value->asUInt64(); }
 void JsonStream::readScalar(double& value) const { value = _value->asDouble(); }
+
+void JsonStream::readScalar(uint32_t& value) const {
+  // A peer without unsigned types sends the upper half of the range as negative numbers.
+  value = _value->asDouble() < 0 ? static_cast<uint32_t>(_value->asInt()) : _value->asUInt();
+}
 
 void JsonStream::read(std::string& value) const {
   // jsoncpp would quietly turn a number into its digits.

@@ -55,6 +55,20 @@ TEST(HttpCurlTest, SpeaksNothingButHttpAndGivesUpOnARedirectLoop) {
   EXPECT_THAT(server.requests(), SizeIs(testing::Lt(20)));
 }
 
+TEST(HttpCurlTest, OnlyOtherMachinesAreReachedThroughTheUsersProxy) {
+  test::HttpServer proxy;
+  test::HttpServer server;
+  server.serve("/gate", {.body = "direct"});
+  setenv("http_proxy", proxy.url("/").c_str(), 1);
+  setenv("no_proxy", "127.0.0.3", 1);
+
+  EXPECT_EQ(fetch(server.url("/gate")), "direct");
+  fetch("http://127.0.0.3:1/exempt");
+  EXPECT_THAT(proxy.requests(), IsEmpty());
+  fetch("http://127.0.0.2:1/elsewhere");
+  EXPECT_THAT(proxy.requests(), SizeIs(1));
+}
+
 TEST(HttpManTest, EachPriorityRunsAsManyRequestsAsItHasWorkers) {
   struct Counter : HttpHandler {
     void onRequestStart(const HttpReq&) override { ++started; }

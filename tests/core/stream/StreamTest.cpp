@@ -143,13 +143,14 @@ TEST(JsonStream, WritesWhatTheServerExpectsAndReadsItBack) {
 }
 
 TEST(JsonStream, IsLenientAboutContainersAndStrictAboutScalars) {
-  const Message message = decodeMessage(R"({"list": "x", "table": [5, 6], "range": [9]})");
+  const Message message = decodeMessage(R"({"list": "x", "table": [5, 6], "range": [9], "time": -1})");
+  EXPECT_EQ(message.time, 0xFFFFFFFF);
   EXPECT_TRUE(message.list.empty());
   EXPECT_EQ(message.table, (std::map<int, int>{{0, 5}, {1, 6}}));
   EXPECT_EQ(message.range, (std::pair<int64_t, int64_t>{9, 0}));
 
   for (const char* text : {R"({"a": "5"})", R"({"a": 2147483648})", R"({"text": 5})", R"({"coins": []})",
-                           R"({"range": {"x": 1, "y": 2}})", "[1]"}) {
+                           R"({"time": 4294967296})", R"({"range": {"x": 1, "y": 2}})", "[1]"}) {
     EXPECT_THROW(decodeMessage(text), Json::Exception) << text;
   }
 }
