@@ -24,21 +24,27 @@ using tav::ShopProduct;
 
 Game& game() { return *Game::getInstance(); }
 
-ShopMan::Sender verifySender(C2SType type) {
-  return [type](const tav::ShopServerReq& request) {
-    const auto* proof = dynamic_cast<const tav::ShopVerifyPurchaseReq*>(&request);
-    if (!proof) return;
-    C2SVerifyPurchase message(type, *proof);
-    MsgMan::getInstance()->verifyPurchase(message);
-  };
+template <C2SType type>
+void sendVerifyPurchase(const tav::ShopServerReq& request) {
+  const auto* proof = dynamic_cast<const tav::ShopVerifyPurchaseReq*>(&request);
+  if (!proof) return;
+  C2SVerifyPurchase message(type, *proof);
+  MsgMan::getInstance()->verifyPurchase(message);
 }
+
+constexpr auto sendAppStoreVerifyPurchase = sendVerifyPurchase<kC2SAppStoreVerifyPurchase>;
+constexpr auto sendGooglePlayVerifyPurchase = sendVerifyPurchase<kC2SGooglePlayVerifyPurchase>;
+constexpr auto sendMyCardVerifyPurchase = sendVerifyPurchase<kC2SMyCardVerifyPurchase>;
+constexpr auto sendFortumoVerifyPurchase = sendVerifyPurchase<kC2SFortumoVerifyPurchase>;
+constexpr auto sendBSharkVerifyPurchase = sendVerifyPurchase<kC2SBSharkVerifyPurchase>;
+constexpr auto sendCMGCVerifyPurchase = sendVerifyPurchase<kC2SCMGCVerifyPurchase>;
 
 void sendMOLPurchaseReq(const tav::ShopServerReq& request) {
   if (const auto* opening = dynamic_cast<const tav::ShopBeginPurchaseReq*>(&request)) {
     C2SBeginPurchase message(kC2SMOLBeginPurchase, *opening);
     MsgMan::getInstance()->beginPurchase(message);
   } else {
-    verifySender(kC2SMOLVerifyPurchase)(request);
+    sendVerifyPurchase<kC2SMOLVerifyPurchase>(request);
   }
 }
 
@@ -134,14 +140,14 @@ void connectShops() {
       .save = [] { return LogicMan::getInstance()->saveData(); },
   };
   ShopMan::setShopReqToServerCallbacks({
-      {PurchasePlatform::kAppStore, verifySender(kC2SAppStoreVerifyPurchase)},
-      {PurchasePlatform::kGooglePlay, verifySender(kC2SGooglePlayVerifyPurchase)},
+      {PurchasePlatform::kAppStore, sendAppStoreVerifyPurchase},
+      {PurchasePlatform::kGooglePlay, sendGooglePlayVerifyPurchase},
       {PurchasePlatform::kMOLPointsWallet, sendMOLPurchaseReq},
       {PurchasePlatform::kMOLPointsCard, sendMOLPurchaseReq},
-      {PurchasePlatform::kMyCard, verifySender(kC2SMyCardVerifyPurchase)},
-      {PurchasePlatform::kFortumo, verifySender(kC2SFortumoVerifyPurchase)},
-      {PurchasePlatform::kBShark, verifySender(kC2SBSharkVerifyPurchase)},
-      {PurchasePlatform::kCMGC, verifySender(kC2SCMGCVerifyPurchase)},
+      {PurchasePlatform::kMyCard, sendMyCardVerifyPurchase},
+      {PurchasePlatform::kFortumo, sendFortumoVerifyPurchase},
+      {PurchasePlatform::kBShark, sendBSharkVerifyPurchase},
+      {PurchasePlatform::kCMGC, sendCMGCVerifyPurchase},
   });
 }
 

@@ -169,14 +169,18 @@ TEST_F(MachineTest, AgreesWithAPlainWalkOfEveryLineUnderAnyPays) {
   }
 }
 
-// The exact odds come from enumerating the built-in tuning's group 1.
+// The exact odds come from enumerating the built-in tuning. Each of its five tables of weights has a row.
 TEST_F(MachineTest, MeetsTheExactOdds) {
   const struct {
     int id;
+    int group;
     double lineWin;
     double freeSpins;
     double bonusLines;
-  } exact[] = {{1, 0.76984, 0.05319, 0.01801}, {2, 0.77181, 0.05371, 0.01064}, {3, 0.76989, 0.05712, 0.01976}};
+  } exact[] = {
+      {1, 1, 0.76984, 0.05319, 0.01801}, {2, 1, 0.77181, 0.05371, 0.01064}, {3, 1, 0.76989, 0.05712, 0.01976},
+      {5, 0, 0.81006, 0.05339, 0.01052}, {6, 2, 0.68272, 0.05334, 0.01805},
+  };
   for (const auto& odds : exact) {
     const SlotConfig slot = machine(odds.id);
     const int lines = slot.scheme->lineCount();
@@ -185,7 +189,7 @@ TEST_F(MachineTest, MeetsTheExactOdds) {
     Mean bonusLines;
     SpinOutcome outcome;
     for (int spin = 0; spin < 3'000'000; ++spin) {
-      slot.spin(1, lines, outcome);
+      slot.spin(odds.group, lines, outcome);
       lineWin.add(static_cast<double>(outcome.lineWin) / lines);
       freeSpins.add(outcome.freeSpins);
       bonusLines.add(static_cast<double>(outcome.bonusLines.size()));

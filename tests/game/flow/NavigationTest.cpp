@@ -60,7 +60,10 @@ TEST(Navigation, SideGamesReturnToTheMachineWithTheirWinAsTheLastWin) {
   game().result.freeSpinWin = 9;
   logic().startFreeSpin();
   game().result.freeSpinsBefore = 1;
+  game().result.freeSpinsTotal = 5;
   logic().endFreeSpin();
+  EXPECT_THAT(rig.tracked("freespin"),
+              ElementsAre("{betCoin=10.00, coin=1234.56, freeSpinCount=5, level=1, slot=1, totalWinCoin=0.00}"));
   EXPECT_EQ(game().result.lastWin, 0);
   EXPECT_EQ(game().result.freeSpinsBefore, 0);
   EXPECT_THAT(events.take(), ElementsAre(kEventTypeBonusGameEnd, kEventTypeDoubleWinGameEnd, kEventTypeFreeSpinStart,

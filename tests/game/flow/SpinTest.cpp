@@ -80,7 +80,9 @@ TEST_F(Spin, QueuesABigWinFromEightBetsThenTheLevelUpThenTheResult) {
   });
   logic().startSpin();
   EXPECT_THAT(pullAll(), ElementsAre(kEventTypeBigWin, kEventTypeLevelUp, kEventTypeShowBetResults));
-  EXPECT_EQ(rig.tracked("bigWin").size(), 2U);
+  EXPECT_THAT(
+      rig.tracked("bigWin"),
+      ElementsAre("{betCoin=750.00, coin=19750.00, level=16, slot=2, winCoin=6000.00, winRate=80}", testing::_));
 }
 
 TEST_F(Spin, TheForegroundPullsOnlyWhatNoRoundWill) {
