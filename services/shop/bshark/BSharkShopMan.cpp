@@ -41,11 +41,17 @@ void BSharkShopMan::doBuyProduct(const ShopProduct* product) {
     onPostBuyProductFailed(product->productId);
     return;
   }
+  payOnce();
+}
+
+void BSharkShopMan::payOnce() {
+  ++_openPayments;
   BSharkPurchaseHelper::getInstance()->pay(_requestPrice);
 }
 
 void BSharkShopMan::onFinishBuyProduct(const BSharkOnFinishPayEvent& event) {
-  if (!_buyingProduct) return;
+  if (_openPayments == 0) return;
+  --_openPayments;
   if (event.resultCode != BSharkOnFinishPayEvent::kPaid) {
     onPostBuyProductFailed(_buyingProduct->productId);
     return;
@@ -54,7 +60,7 @@ void BSharkShopMan::onFinishBuyProduct(const BSharkOnFinishPayEvent& event) {
 
   _orderIds.push_back(event.orderId);
   if (std::ssize(_orderIds) < _requestTimes) {
-    BSharkPurchaseHelper::getInstance()->pay(_requestPrice);
+    payOnce();
     return;
   }
   BSharkVerifyPurchaseReq request;

@@ -29,9 +29,12 @@ class BSharkShopMan final
   void doBuyProduct(const ShopProduct* product) override;
   void onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) override;
   void onFinishBuyProduct(const BSharkOnFinishPayEvent& event);
+  void payOnce();
 
   std::string _requestPrice;
   int _requestTimes = 0;
+  /// Payments without a result yet. A result beyond these would charge the player again, or deliver twice.
+  int _openPayments = 0;
   /// The SMS payments collected for `_buyingProduct`.
   std::vector<std::string> _orderIds;
   /// The request that the server has yet to confirm; the player may be paying for the next product meanwhile.

@@ -17,14 +17,16 @@ void CMGCShopMan::init() {
 
 void CMGCShopMan::doBuyProduct(const ShopProduct* product) {
   const auto& billing = *static_cast<const Product*>(product);
+  ++_openBillings;
   CMGCPurchaseHelper::getInstance()->doBilling(billing.useSms != 0, billing.isRepeated != 0, billing.billingIndex);
 }
 
 void CMGCShopMan::onBillingResult(const CMGCBillingResultEvent& event) {
-  if (!_buyingProduct) {
+  if (_openBillings == 0) {
     onPostBuyProductFailed("");
     return;
   }
+  --_openBillings;
   CMGCVerifyPurchaseReq request;
   finishPayment(event.result == CMGCBillingResultEvent::kBilled, request, /*receipt=*/"");
 }

@@ -21,6 +21,9 @@ class CMGCShopMan final : public PlatformShopMan<PurchasePlatform::kCMGC, CMGCSh
   void doBuyProduct(const ShopProduct* product) override;
   void onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) override;
   void onBillingResult(const CMGCBillingResultEvent& event);
+
+  /// Billings without a result yet. With no receipt to go by, the server cannot tell a repeated result from a new one.
+  int _openBillings = 0;
 };
 
 }  // namespace tav

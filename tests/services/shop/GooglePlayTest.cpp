@@ -119,6 +119,24 @@ TEST_F(GooglePlayTest, RefusedReceiptIsForgotten) {
   }
 }
 
+TEST_F(GooglePlayTest, PurchasesWithoutAnOrderIdAreToldApartByTheirTime) {
+  install(kGooglePlay);
+  GooglePlayPurchase purchase;
+  purchase.itemType = GooglePlayProduct::kConsumable;
+  purchase.sku = "coins";
+  for (const int64_t time : {1, 2}) {
+    purchase.purchaseTime = time;
+    store->finishPurchase(GooglePlayEvent::kSuccess, &purchase);
+    store->finishConsume(GooglePlayEvent::kSuccess, &purchase);
+    verify(kGooglePlay);
+    verify(kGooglePlay);
+    java.settle();
+  }
+  EXPECT_THAT(takeCallbacks(),
+              ElementsAre("paid coins@1", "delivered 50000 coins@1", "paid coins@2", "delivered 50000 coins@2"));
+  EXPECT_EQ(resend(), 0U);
+}
+
 TEST_F(GooglePlayTest, OrderThatWasDeliveredBeforeEndsInFailure) {
   install(kGooglePlay);
   deliveredOrders.insert("order");

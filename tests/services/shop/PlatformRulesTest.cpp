@@ -105,6 +105,18 @@ TEST_F(ShopTest, BSharkChargesAsOftenAsTheProductSays) {
   }
 }
 
+TEST_F(ShopTest, BSharkChargesNoMoreOnceAPaymentHasFailed) {
+  install(Platform::kBShark);
+  ShopMan& seller = shop(Platform::kBShark);
+  seller.buyProduct(seller.getProduct("coins"));
+  BSharkPurchaseHelper::getInstance()->onFinishPay("00 ", "almost", "");
+  // The sandbox's own "00" now comes after the purchase has ended.
+  java.settle();
+
+  EXPECT_THAT(takeCallbacks(), ElementsAre("start", "failed"));
+  EXPECT_THAT(java.calls("BSPay.pay"), SizeIs(1));
+}
+
 TEST_F(ShopTest, BSharkAsksAgainForTenMinutes) {
   ManualClock clock(1000000s);
   install(Platform::kBShark);
@@ -113,8 +125,7 @@ TEST_F(ShopTest, BSharkAsksAgainForTenMinutes) {
   // An attempt at another purchase must not change what is asked.
   java.fail("BSPay.pay");
   buy(Platform::kBShark);
-  BSharkPurchaseHelper::getInstance()->onFinishPay("00 ", "almost", "");
-  EXPECT_THAT(takeCallbacks(), ElementsAre("start", "paid order&order&order", "start", "failed", "failed"));
+  EXPECT_THAT(takeCallbacks(), ElementsAre("start", "paid order&order&order", "start", "failed"));
 
   clock.advance(599s);
   verify(Platform::kBShark, false);

@@ -112,6 +112,18 @@ TEST_F(ShopTest, ResultWithoutAPurchaseDoesNoHarm) {
   EXPECT_THAT(requests, IsEmpty());
 }
 
+TEST_F(ShopTest, CarrierResultAfterTheDeliveryAsksForNoSecondOne) {
+  for (const int platform : {Platform::kBShark, Platform::kCMGC}) {
+    install(platform);
+    buy(platform);
+    verify(platform);
+  }
+  requests.clear();
+  BSharkPurchaseHelper::getInstance()->onFinishPay("00", "order", "");
+  CMGCPurchaseHelper::getInstance()->onBillingResult(0, "");
+  EXPECT_THAT(requests, IsEmpty());
+}
+
 TEST_F(ShopTest, SandboxSaysThatItChargesNothingAndCanBeDeclined) {
   install(Platform::kCMGC);
   java.setReply("Dialog.button", "0");
