@@ -145,6 +145,7 @@ void Ledger::book(const std::string& account, int64_t amount) {
 
 void Ledger::bookSpin() {
   ++_spins;
+  require(!_bonusGameWon, "a bonus game was skipped");
   const SlotConfig& machine = *game().curSlotConfig;
   const int64_t bet = BetConfig::getBet(game().betLevel);
   int& freeSpins = _freeSpins[machine.id];
@@ -164,6 +165,8 @@ void Ledger::bookSpin() {
 }
 
 void Ledger::bookSideGames(const Snapshot& now) {
+  // Leaving the machine gives its bonus game up.
+  if (game().curSlotId == Game::kNoSlot) _bonusGameWon = false;
   const bool wasInBonusGame = std::exchange(_inBonusGame, isPlaying<BonusScene>());
   if (_inBonusGame && !wasInBonusGame) require(std::exchange(_bonusGameWon, false), "a bonus game was not won");
   if (_inBonusGame && now.bonusWin != _before.bonusWin) book("bonus game", now.bonusWin - _before.bonusWin);

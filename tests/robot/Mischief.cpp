@@ -1,5 +1,9 @@
 #include "tests/robot/Mischief.h"
 
+#include "core/util/CommonUtils.h"
+#include "game/data/player/Game.h"
+#include "game/data/player/SaveFile.h"
+#include "game/flow/LogicMan.h"
 #include "game/flow/messages/MessageTypes.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/widget/MenuItem.h"
@@ -8,6 +12,17 @@ namespace test {
 
 using namespace std::chrono_literals;
 using server::Fault;
+
+namespace {
+
+std::optional<int64_t> savedBalance() {
+  std::string bytes;
+  PlayerRecord player;
+  tav::CommonUtils::readFile(LogicMan::getInstance()->getDataPath(), bytes);
+  return unpackSave(bytes, player) ? std::optional(player.coins) : std::nullopt;
+}
+
+}  // namespace
 
 void Mischief::strike() {
   const engine::Vec2 point = anywhere();
@@ -43,6 +58,7 @@ void Mischief::goToBackground() {
   constexpr std::chrono::seconds kAbsences[] = {1s, 1min, 2h, 50h};
   if (_dice.oneIn(3)) _rig.press(anywhere());
   _rig.enterBackground();
+  if (savedBalance() != Game::getInstance()->coins) throw std::runtime_error("the balance was not saved");
   _rig.skip(_dice.pick(kAbsences));
   _rig.enterForeground();
   ++_backgroundTrips;

@@ -11,7 +11,11 @@
 #include "game/data/tuning/BetConfig.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
+#include "game/screens/common/ShowUtils.h"
+#include "game/screens/common/StatusBar.h"
 #include "game/screens/map/MapScene.h"
+#include "game/screens/map/MapTreasures.h"
+#include "game/screens/popups/SantasNode.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/widget/ScrollView.h"
 
@@ -118,6 +122,13 @@ void Robot::checkForLeaks() {
   _rig.step();
 }
 
+void Robot::checkCoinLabel() {
+  const auto isRight = [this] {
+    return _rig.showsText(ShowUtils::showCoin(game().coins, "", true), _rig.find<StatusBar>());
+  };
+  _rig.runUntil([&] { return isRight() || game().autoSpin || !isClear(); }, 15);
+}
+
 void Robot::pursue(const char* goal, const std::function<bool()>& isDone, const std::function<void()>& move) {
   for (_frameOfProgress = _rig.frames(); !isDone(); _rig.step(1 + _dice.below(30))) {
     takeNotes();
@@ -168,6 +179,8 @@ void Robot::handlePopup(tav::ModalLayer* popup) {
     if (shown) _rig.tapText(text, popup);
     return shown;
   };
+  // Coins are on the shop's first page.
+  if (isBroke() && _rig.showsPicture("shop_left_btn", popup)) return _rig.tapPicture("shop_left_btn", popup);
   if (isBroke() && (tapIfShown("nocoin.buy") || tapIfShown("shop.buy"))) return;
   if (_isLeaving && tapIfShown("menu.map")) return;
 
@@ -194,7 +207,7 @@ void Robot::headFor(int machine) {
   MapScene* map = _rig.find<MapScene>();
   _isLeaving = !map;
   if (!map) return leaveMachine();
-  if (!isEarnest() && _dice.oneIn(3) && _mischief.tapAnyButton()) return;
+  if (!isEarnest() && _dice.oneIn(2)) return lookAround();
 
   const catalogue::World& world = map->world();
   const int index = machine - world.firstSlotId;
@@ -213,6 +226,17 @@ void Robot::headFor(int machine) {
   _rig.drag(middle, {point.x < middle.x ? winSize().width : 0, middle.y});
 }
 
+void Robot::lookAround() {
+  if (_dice.oneIn(5)) return checkCoinLabel();
+  // The map never brings these out by itself.
+  auto* treasures = _rig.find<MapTreasures>();
+  if (_dice.oneIn(4)) treasures->checkChest();
+
+  Node* sleigh = _rig.find<SantasNode>();
+  if (sleigh && _mischief.tapAnyButton(sleigh)) return;
+  if (!_mischief.tapAnyButton(treasures)) _mischief.tapAnyButton();
+}
+
 void Robot::leaveMachine() {
   _isLeaving = true;
   if (_rig.board()) _rig.tapPicture("menu_btn");
@@ -224,6 +248,7 @@ void Robot::playMachine() {
     if (!isEarnest() && _dice.oneIn(6)) _rig.tap(SlotRig::kSpinButton);
     return;
   }
+  if (_dice.oneIn(30)) return checkCoinLabel();
   if (_rig.isEnabled(SlotRig::kDoubleWinButton) && _dice.oneIn(4)) return _rig.tap(SlotRig::kDoubleWinButton);
   if (_dice.oneIn(10)) return _rig.tap(_dice.oneIn(2) ? SlotRig::kRaiseBetButton : kLowerBetButton);
 

@@ -36,6 +36,8 @@ class Robot {
   void visit(int machine, int spins);
   void returnToMap();
   void checkForLeaks();
+  /// Left alone, the status bar must come to show the balance.
+  void checkCoinLabel();
 
   /// Makes moves until `isDone()`; on a machine or a map with nothing over it, the move is `move()`.
   void pursue(const char* goal, const std::function<bool()>& isDone, const std::function<void()>& move);
@@ -47,6 +49,7 @@ class Robot {
   void handlePopup(tav::ModalLayer* popup);
   void playSideGame();
   void headFor(int machine);
+  void lookAround();
   void leaveMachine();
   void playMachine();
   /// Makes a special symbol come up often on the current machine, until restoreOdds().
