@@ -38,7 +38,7 @@ class WholeGame {
   /// Enters each of a map's machines, spins once and comes back.
   void visitMachines(const catalogue::World& world) const {
     for (const catalogue::Spot machine : world.machines) {
-      const float hidden = machine.x > 300 ? world.width - 320 : 0;
+      const float hidden = machine.x > 320 ? world.width - 320 : 0;
       if (hidden > 0) scrollToTheRight();
       tap({machine.x - hidden, machine.y + 15});
       for (const catalogue::Spot button : {kSpin, kMenu, kMenuToMap}) tap(button);

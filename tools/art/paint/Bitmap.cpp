@@ -20,7 +20,7 @@ constexpr int kAlpha = 3;
 std::uint8_t* channelsOf(std::uint32_t& pixel) { return reinterpret_cast<std::uint8_t*>(&pixel); }
 
 std::uint8_t toByte(double value, double limit) {
-  return static_cast<std::uint8_t>(std::clamp(value, 0.0, limit) + 0.5);
+  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, limit)));
 }
 
 /// Averages each column over a sliding window; beyond the edges the picture is taken to go on unchanged.
@@ -40,6 +40,7 @@ void boxBlurColumns(Bitmap& bitmap, int reach) {
     const std::uint8_t* entering = row(y + reach + 1);
     const std::uint8_t* leaving = row(y - reach);
     for (int i = 0; i < length; ++i) {
+      // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would slow every blur.
       out[i] = static_cast<std::uint8_t>(static_cast<float>(sums[i]) * weight + 0.5F);
       sums[i] += entering[i] - leaving[i];
     }
