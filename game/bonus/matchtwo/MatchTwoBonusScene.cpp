@@ -35,7 +35,9 @@ void MatchTwoBonusScene::initUI() {
   if (_theme.music) Audio::getInstance()->playMusic(_theme.music);
 }
 
-void MatchTwoBonusScene::onExit() { Audio::getInstance()->stopMusic(); }
+void MatchTwoBonusScene::onExit() {
+  if (_theme.stopsMusic) Audio::getInstance()->stopMusic();
+}
 
 void MatchTwoBonusScene::addTile(int tile) {
   const char* look = _theme.tiles[Random::i32RandomUniform(_theme.tiles.size() - 1)];

@@ -34,6 +34,8 @@ struct MatchTwoTheme {
   const char* effectSheet = nullptr;
   const char* turnSound = "audio/japan_bonusgame_flip.mp3";
   const char* music = nullptr;
+  /// Whether leaving the game silences whatever music is playing.
+  bool stopsMusic = false;
 };
 
 /// The screen of the match-two game: sixteen tiles, turned one at a time until two show the same number.
