@@ -121,7 +121,7 @@ TEST(BonusGame, CoinsThatArriveMeanwhileStayAndBackEndsItOnceWithTheRunningWin) 
   const int64_t win = rig.result().bonusWin;
   EXPECT_EQ(win % BetConfig::getBet(rig.game().betLevel), 0);
 
-  const Ref<Scene> bonusGame = rig.scene(); // Outlives its end, so that its button can be pressed a second time.
+  const Ref<Scene> bonusGame = rig.scene();  // Outlives its end, so that its button can be pressed a second time.
   auto* back = dynamic_cast<MenuItem*>(rig.picture("back_btn")->parent());
   rig.tap(kBackButton);
   rig.step();

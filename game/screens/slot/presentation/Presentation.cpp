@@ -60,10 +60,10 @@ void Presentation::showRoundBlinkStage() {
 
 void Presentation::showRoundBlinkAllStage() {
   for (const auto& [payline, length] : result().winLines) _paylines->blinkLine(payline);
-  endStageAfter(kTwoBlinksSeconds, [this] { onRoundBlinkAllStageEnd(); });
+  endStageAfter(kTwoBlinksSeconds, [this] { onRoundBlinkAllStageEndCallBack(); });
 }
 
-void Presentation::onRoundBlinkAllStageEnd() {
+void Presentation::onRoundBlinkAllStageEndCallBack() {
   if (!result().bonusLines.empty()) {
     showRoundBlinkBonusStage();
   } else if (!result().scatterPositions.empty()) {

@@ -31,7 +31,7 @@ class Presentation : public engine::Node {
  private:
   void showRoundBlinkStage();
   void showRoundBlinkAllStage();
-  void onRoundBlinkAllStageEnd();
+  void onRoundBlinkAllStageEndCallBack();
   void showRoundBlinkEachStage(int payline);
   void showRoundBlinkBonusStage();
   void markCell(int payline, int reel, EffectOccasion occasion);

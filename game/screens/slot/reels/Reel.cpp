@@ -24,8 +24,8 @@ constexpr int kAnyHeight = 0;
 
 Reel::Reel(const SlotConfig& machine, int index, const SymbolGrid& grid) : _machine(machine), _index(index) {
   takeResult(grid);
-  for (const int id : _result) addSymbol(id);
-  addFiller(kAnyHeight);
+  for (const int id : _result) addSymbolSprite(id);
+  genActiveSymbol(kAnyHeight);
   placeSprites();
 }
 
@@ -36,34 +36,34 @@ void Reel::takeResult(const SymbolGrid& grid) {
 
 void Reel::start(const SymbolGrid& grid, int rowsToSpin) {
   takeResult(grid);
-  _state = SpinState::kAccelerating;
-  _speed = 0;
+  _columnState = SpinState::kAccelerating;
+  _columnSpeed = 0;
   _rowsSpun = 0;
   _rowsToSpin = rowsToSpin;
 }
 
 void Reel::anticipate(int extraRows) {
   _rowsToSpin += extraRows;
-  _speed += kAnticipationBoost;
+  _columnSpeed += kAnticipationBoost;
 }
 
 void Reel::quickStop() {
-  if (_state == SpinState::kAccelerating) {
-    _state = SpinState::kSteady;
-    _speed = kFullSpeed;
+  if (_columnState == SpinState::kAccelerating) {
+    _columnState = SpinState::kSteady;
+    _columnSpeed = kFullSpeed;
   }
   _rowsToSpin = std::min(_rowsToSpin, _rowsSpun + _pendingCells + 1);
 }
 
 void Reel::update(float seconds) {
-  if (_state == SpinState::kStopped) return;
-  _offset += _speed * seconds;
-  if (_state == SpinState::kDecelerating) {
+  if (_columnState == SpinState::kStopped) return;
+  _columnOffset += _columnSpeed * seconds;
+  if (_columnState == SpinState::kDecelerating) {
     updateInDecelState(seconds);
   } else {
-    if (_state == SpinState::kAccelerating) updateInAccelState(seconds);
-    if (const float rowHeight = cellSize(_machine).height; _offset <= -rowHeight) {
-      _offset += rowHeight;
+    if (_columnState == SpinState::kAccelerating) updateInAccelState(seconds);
+    if (const float rowHeight = cellSize(_machine).height; _columnOffset <= -rowHeight) {
+      _columnOffset += rowHeight;
       spinOneRow();
     }
   }
@@ -71,32 +71,32 @@ void Reel::update(float seconds) {
 }
 
 void Reel::updateInAccelState(float seconds) {
-  _speed = std::max(_speed + kStartAcceleration * seconds, kFullSpeed);
-  if (_speed == kFullSpeed) _state = SpinState::kSteady;
+  _columnSpeed = std::max(_columnSpeed + kStartAcceleration * seconds, kFullSpeed);
+  if (_columnSpeed == kFullSpeed) _columnState = SpinState::kSteady;
 }
 
 void Reel::updateInDecelState(float seconds) {
-  _speed += kBounceAcceleration * seconds;
-  if (_speed < 0 || _offset < -kRestTolerance) return;
-  _state = SpinState::kStopped;
-  _offset = 0;
+  _columnSpeed += kBounceAcceleration * seconds;
+  if (_columnSpeed < 0 || _columnOffset < -kRestTolerance) return;
+  _columnState = SpinState::kStopped;
+  _columnOffset = 0;
 }
 
 void Reel::spinOneRow() {
   const int resultRow = ++_rowsSpun - _rowsToSpin;
   if (resultRow < 0) {
-    addFiller(-resultRow);
+    genActiveSymbol(-resultRow);
   } else if (resultRow < _machine.rows) {
-    addSymbol(_result[resultRow]);
+    addSymbolSprite(_result[resultRow]);
   } else {
-    addFiller(_rowsToSpin);
-    _state = SpinState::kDecelerating;
-    _speed = kBounceSpeed;
+    genActiveSymbol(_rowsToSpin);
+    _columnState = SpinState::kDecelerating;
+    _columnSpeed = kBounceSpeed;
   }
   dropBottomCell();
 }
 
-void Reel::addSymbol(int id) {
+void Reel::addSymbolSprite(int id) {
   if (id < 0) {
     const ActiveSymbol below = _cells.back();
     _cells.push_back({id, below.sprite, below.rowsAboveHead + 1});
@@ -107,11 +107,11 @@ void Reel::addSymbol(int id) {
   }
 }
 
-void Reel::addFiller(int maxHeight) {
+void Reel::genActiveSymbol(int maxHeight) {
   if (_pendingCells > 0) {
-    addSymbol(-std::abs(_cells.back().id));
+    addSymbolSprite(-std::abs(_cells.back().id));
   } else {
-    addSymbol(_machine.genSymbol(Game::getInstance()->symbolProbGroup, _index, /*weighted=*/false, maxHeight));
+    addSymbolSprite(_machine.genSymbol(Game::getInstance()->symbolProbGroup, _index, /*weighted=*/false, maxHeight));
   }
 }
 
@@ -124,7 +124,7 @@ void Reel::placeSprites() {
   for (int row = 0; row < std::ssize(_cells); ++row) {
     const ActiveSymbol& cell = _cells[row];
     const Vec2 atRest = cellCenter(_machine, {row - cell.rowsAboveHead, _index}, heightOf(cell.id));
-    cell.sprite->setPosition(atRest + Vec2(0, _offset));
+    cell.sprite->setPosition(atRest + Vec2(0, _columnOffset));
   }
 }
 

@@ -31,7 +31,7 @@ class Reel : public engine::Node {
   /// Brings the result in as soon as the symbol that is entering is whole.
   void quickStop();
 
-  SpinState state() const { return _state; }
+  SpinState state() const { return _columnState; }
   /// Row 0 is the window's bottom one; the row above the window is there too.
   const ActiveSymbol& getActiveSymbol(int row) const { return _cells[row]; }
 
@@ -41,8 +41,8 @@ class Reel : public engine::Node {
   void updateInDecelState(float seconds);
   void spinOneRow();
 
-  void addSymbol(int id);
-  void addFiller(int maxHeight);
+  void addSymbolSprite(int id);
+  void genActiveSymbol(int maxHeight);
   void dropBottomCell();
   void placeSprites();
   int heightOf(int id) const;
@@ -56,11 +56,11 @@ class Reel : public engine::Node {
   /// The window's rows, from the bottom.
   std::vector<int> _result;
 
-  SpinState _state = SpinState::kStopped;
+  SpinState _columnState = SpinState::kStopped;
   /// Points per second; negative is down.
-  float _speed = 0;
+  float _columnSpeed = 0;
   /// How far the cells lie from their rows.
-  float _offset = 0;
+  float _columnOffset = 0;
   int _rowsSpun = 0;
   int _rowsToSpin = 0;
 };
