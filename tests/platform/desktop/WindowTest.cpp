@@ -130,7 +130,9 @@ TEST_F(Window, DrawsResizesAndTakesClicksAndTheBackKey) {
 }
 
 TEST_F(Window, DrawsNothingWhileMinimisedAndEndsThereOnASignal) {
-  display.drive("windowunmap --sync %1 sleep 0.3 windowmap --sync %1");
+  display.drive("windowunmap --sync %1");
+  ASSERT_TRUE(eventually([this] { return journal() == "background;"; })) << journal();
+  display.drive("sleep 0.3 windowmap --sync %1");
   ASSERT_TRUE(eventually([this] { return journal() == "background;foreground after 0 frames;"; })) << journal();
   ASSERT_TRUE(comesToShow(100, 160, kRed));
 
