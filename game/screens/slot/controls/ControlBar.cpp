@@ -1,5 +1,6 @@
 #include "game/screens/slot/controls/ControlBar.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/res/Localization.h"
@@ -14,6 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kSpinButtonPosition{206, 43};
+constexpr Vec2 kWinCentre{93, 63};
+constexpr float kCaptionGap = 4;
 
 std::string localizedFile(const std::string& file) {
   return tav::Localization::getInstance()->getLocalizedFilePath(file);
@@ -40,8 +43,11 @@ ControlBar::ControlBar(ui::Callback onSpinTapped, ui::Callback onSpinHeld) {
 
 void ControlBar::addWinDisplay() {
   ui::addSprite(this, "ui/main/win_bg.png", {4, 62, anchor::kLeft});
-  ui::addText(this, tav::localized("WIN"), ui::plain(18).within(35), {10, 62.5, anchor::kLeft});
-  _winLabel = ui::add(this, make<CountUpLabel>(ui::bold(20, color::kYellow).within(95)), {93, 63});
+  const Label* caption = ui::addText(this, tav::localized("WIN"), ui::plain(18).within(35), {10, 62.5, anchor::kLeft});
+  // Centred where it is, a long amount would run into its caption before it was shrunk to the width of 95.
+  const float captionEnd = caption->position().x + caption->contentSize().width;
+  const float width = std::min(95.0F, 2 * (kWinCentre.x - captionEnd - kCaptionGap));
+  _winLabel = ui::add(this, make<CountUpLabel>(ui::bold(20, color::kYellow).within(width)), kWinCentre);
   _winBuffBadge = ui::addSprite(this, "ui/main/double_badge.png", {150, 75});
 }
 
