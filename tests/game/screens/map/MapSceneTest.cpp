@@ -62,6 +62,8 @@ TEST(MapScene, AWorldBeyondThePlayersLevelCanOnlyBeLookedAt) {
   rig.step();
   EXPECT_EQ(rig.map()->world().index, 2);
   EXPECT_FALSE(rig.showsPicture("star_"));
+  EXPECT_FALSE(rig.showsPicture("map/arrow")) << "no machine here can be played";
+  rig.screenshot("map-2-looking");
   rig.tapPicture("russia_btn_dis");
   EXPECT_EQ(rig.game().curSlotId, Game::kNoSlot);
 }
