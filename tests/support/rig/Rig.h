@@ -93,6 +93,13 @@ class Rig : public Screen {
   void enterBackground();
   void enterForeground();
 
+  /// What keeps the texts on screen from being read (see Layout.h), in the narrowest window and in the widest; a fault
+  /// seen in only one of them says so.
+  std::vector<std::string> layoutFaults() const;
+  /// Fails the test on each of them, naming the state, but for those that contain an entry of `known`. Each entry
+  /// must excuse some fault, so that a list of faults that await their mend shrinks as they are mended.
+  void expectLegible(const std::string& state, const std::vector<std::string>& known = {}) const;
+
   /// The frame as OpenGL draws it, at two pixels to the game's design point.
   engine::Image drawFrame();
   /// Saves the frame as `name`.png in the folder that SLOTS_SCREENSHOTS names; does nothing when that is not set.
