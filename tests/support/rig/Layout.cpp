@@ -1,6 +1,8 @@
 #include "tests/support/rig/Layout.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -57,6 +59,15 @@ bool isAncestor(const Node* ancestor, const Node* node) {
   return false;
 }
 
+/// Whether the node, or one of its ancestors that does not hold `text` too, is moving or changing: a fish that swims
+/// past behind a text, or a coin that falls, is no part of the text's layout.
+bool isPassingBy(const Node* node, const Node* text) {
+  for (const Node* up = node; up && !isAncestor(up, text); up = up->parent()) {
+    if (up->hasActions()) return true;
+  }
+  return false;
+}
+
 std::string shortName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 /// The pixels of a picture that has a file of its own; a frame of a sheet has none and counts as solid throughout.
@@ -80,6 +91,8 @@ struct Picture {
   const engine::Image* pixels = nullptr;
 
   bool isSolidAt(Vec2 world) const {
+    // What a clipping node cuts away, such as a symbol that waits above the reels, hides nothing.
+    if (!node->isReachable(world)) return false;
     const Vec2 local = node->toLocal(world);
     const engine::Size size = node->contentSize();
     if (!(local.x >= 0 && local.x <= size.width && local.y >= 0 && local.y <= size.height)) return false;
@@ -115,11 +128,16 @@ std::optional<Picture> pictureOf(Node* node, size_t order) {
   return picture;
 }
 
+using Quad = std::array<Vec2, 4>;
+
 struct Text {
   Node* node = nullptr;
   size_t order = 0;
   std::string text;
+  /// The upright box around the ink, and the ink's own corners, which a text that is turned, as on a wheel, sets
+  /// apart from that box.
   Rect ink;
+  Quad corners;
   float size = 0;
   std::vector<Vec2> samples;
   const Picture* panel = nullptr;
@@ -150,10 +168,40 @@ std::optional<Rect> inkOf(const engine::Label& label, float pixelsPerPoint) {
               {(right + 1 - left) * point, (bottom + 1 - top) * point}};
 }
 
+/// The ink of the characters of a character map, in the label's own space; the whole cells when the picture has no
+/// file of its own.
+std::optional<Rect> inkOf(const engine::CharMapLabel& digits) {
+  const engine::Image* image = pixelsOf(digits.picture());
+  if (!image) return Rect{{}, digits.contentSize()};
+  float left = HUGE_VALF;
+  float right = -HUGE_VALF;
+  float bottom = HUGE_VALF;
+  float top = -HUGE_VALF;
+  for (const auto& [pixels, area] : digits.pieces()) {
+    const float across = area.size.width / pixels.size.width;
+    const float down = area.size.height / pixels.size.height;
+    const auto first = [](float edge) { return static_cast<int>(std::lround(edge)); };
+    for (int y = first(pixels.bottom()); y < first(pixels.top()) && y < image->height; ++y) {
+      for (int x = first(pixels.left()); x < first(pixels.right()) && x < image->width; ++x) {
+        if (image->at(x, y).a < kInk) continue;
+        const float column = static_cast<float>(x) - pixels.left();
+        const float row = static_cast<float>(y) - pixels.bottom();
+        left = std::min(left, area.left() + column * across);
+        right = std::max(right, area.left() + (column + 1) * across);
+        top = std::max(top, area.top() - row * down);
+        bottom = std::min(bottom, area.top() - (row + 1) * down);
+      }
+    }
+  }
+  if (right < left) return std::nullopt;
+  return Rect{{left, bottom}, {right - left, top - bottom}};
+}
+
 /// How tall one point of the node's own space is on screen.
 float heightScale(const Node& node) { return (node.toWorld({0, 1}) - node.toWorld({0, 0})).length(); }
 
-std::vector<Vec2> samplesOf(Rect ink) {
+/// Points spread over the ink in the node's own space, taken to the world.
+std::vector<Vec2> samplesOf(const Node& node, Rect ink) {
   const auto across = [](float length) {
     return std::clamp(static_cast<int>(length / kSampleStep), 1, kMostSamplesAcross);
   };
@@ -165,7 +213,7 @@ std::vector<Vec2> samplesOf(Rect ink) {
   std::vector<Vec2> samples;
   for (int row = 0; row <= rows; ++row) {
     for (int column = 0; column <= columns; ++column) {
-      samples.push_back(inner.at({static_cast<float>(column) / columns, static_cast<float>(row) / rows}));
+      samples.push_back(node.toWorld(inner.at({static_cast<float>(column) / columns, static_cast<float>(row) / rows})));
     }
   }
   return samples;
@@ -187,10 +235,43 @@ bool arePiecesOfOneLine(const Text& one, const Text& other) {
   return std::abs(first.right() - second.left()) < kAbutting || std::abs(second.right() - first.left()) < kAbutting;
 }
 
-float gapBetween(const Rect& one, const Rect& other) {
-  const float across = std::max({other.left() - one.right(), one.left() - other.right(), 0.0F});
-  const float up = std::max({other.bottom() - one.top(), one.bottom() - other.top(), 0.0F});
-  return std::hypot(across, up);
+float cross(Vec2 one, Vec2 other) { return one.x * other.y - one.y * other.x; }
+float dot(Vec2 one, Vec2 other) { return one.x * other.x + one.y * other.y; }
+
+/// Whether some edge of either quad has the other wholly on its outer side.
+bool areApart(const Quad& one, const Quad& other) {
+  for (const Quad* quad : {&one, &other}) {
+    const Quad& them = quad == &one ? other : one;
+    for (size_t i = 0; i < quad->size(); ++i) {
+      const Vec2 from = (*quad)[i];
+      const Vec2 edge = (*quad)[(i + 1) % quad->size()] - from;
+      // The corners run anticlockwise, or clockwise in a mirrored node; the inside is on the same side throughout.
+      const float inside = cross(edge, (*quad)[(i + 2) % quad->size()] - from);
+      if (std::ranges::all_of(them, [&](Vec2 point) { return cross(edge, point - from) * inside < 0; })) return true;
+    }
+  }
+  return false;
+}
+
+float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+  const Vec2 along = to - from;
+  const float length = dot(along, along);
+  const float t = length > 0 ? std::clamp(dot(point - from, along) / length, 0.0F, 1.0F) : 0;
+  return engine::distance(point, from + along * t);
+}
+
+/// The shortest distance between the inks of two texts; 0 when they meet.
+float gapBetween(const Quad& one, const Quad& other) {
+  if (!areApart(one, other)) return 0;
+  float gap = HUGE_VALF;
+  for (const auto& [points, edges] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
+    for (const Vec2 point : *points) {
+      for (size_t i = 0; i < edges->size(); ++i) {
+        gap = std::min(gap, distanceToSegment(point, (*edges)[i], (*edges)[(i + 1) % edges->size()]));
+      }
+    }
+  }
+  return gap;
 }
 
 float shareSolid(const Picture& picture, const std::vector<Vec2>& samples) {
@@ -251,11 +332,13 @@ class Check {
                digits && !digits->text().empty()) {
       text.text = digits->text();
       text.size = node->contentSize().height * heightScale(*node);
-      ink = Rect{{}, node->contentSize()};
+      ink = inkOf(*digits);
     }
     if (!ink) return;
     text.ink = boundsInWorld(*node, *ink);
-    text.samples = samplesOf(text.ink);
+    text.corners = engine::corners(*ink);
+    for (Vec2& corner : text.corners) corner = node->toWorld(corner);
+    text.samples = samplesOf(*node, *ink);
     if (!keepWhatIsShown(text)) return;
     if (cutByBox) fault(text, "is cut off by the box it is set in");
     for (const Node* up = node->parent(); up && !text.panel; up = up->parent()) {
@@ -296,14 +379,15 @@ class Check {
       const float share = shareSolid(picture, text.samples);
       if (picture.order > text.order && share > 0) {
         fault(text, "lies under " + picture.name);
-      } else if (picture.order > above && picture.order < text.order && share > 0 && share < 1) {
+      } else if (picture.order > above && picture.order < text.order && share > 0 && share < 1 &&
+                 !isPassingBy(picture.node, text.node)) {
         fault(text, "runs over the edge of " + picture.name);
       }
     }
   }
 
   void compare(const Text& one, const Text& other) {
-    const float gap = gapBetween(one.ink, other.ink);
+    const float gap = gapBetween(one.corners, other.corners);
     if (gap >= kClearance * std::min(one.size, other.size) || arePiecesOfOneLine(one, other)) return;
     fault(one, (gap > 0 ? "crowds " : "overlaps ") + other.quoted());
   }
