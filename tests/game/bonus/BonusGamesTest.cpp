@@ -75,11 +75,12 @@ class BonusRig : public test::SlotRig {
   }
 };
 
-class EveryBonusGame : public testing::TestWithParam<int> {};
+class EveryBonusGame : public testing::TestWithParam<std::tuple<int, const char*>> {};
 
-TEST_P(EveryBonusGame, PaysWhatItShowsAndThatIsTheNextStake) {
-  const int machine = GetParam();
-  BonusRig rig({.rig = {.seed = static_cast<uint32_t>(machine), .locale = machine % 4 == 0 ? "zh_CN" : "en_US"}});
+TEST_P(EveryBonusGame, PaysWhatItShowsAndThatIsTheNextStakeAndReadsThroughout) {
+  const int machine = std::get<0>(GetParam());
+  const char* locale = std::get<1>(GetParam());
+  BonusRig rig({.rig = {.seed = static_cast<uint32_t>(machine), .locale = locale}});
   rig.winBonusGame(machine);
   EXPECT_EQ(rig.find<BonusScene>()->bonusId(), machine);
   const int64_t entry = rig.game().coins;
@@ -92,7 +93,8 @@ TEST_P(EveryBonusGame, PaysWhatItShowsAndThatIsTheNextStake) {
     shown = rig.winShown();
     underPointer = rig.showsPicture("/roulette.png") ? rig.amountUnderPointer() : shown;
     if (const auto choices = rig.choices(); !choices.empty()) {
-      if (taps < 2) rig.screenshot(tav::formatText("bonus-%02d", machine));
+      if (taps < 2) rig.screenshot(tav::formatText("bonus-%02d-%s", machine, locale));
+      rig.expectLegible(tav::formatText("before choice %u", taps));
       rig.tap(choices[taps++ * 7 % choices.size()]);
     }
     return false;
@@ -107,9 +109,11 @@ TEST_P(EveryBonusGame, PaysWhatItShowsAndThatIsTheNextStake) {
   rig.tap(rig.kDoubleWinButton);
   rig.waitFor<DoubleWinScene>();
   EXPECT_EQ(rig.winShown(), shown);
+  rig.expectLegible("the double-win game");
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, EveryBonusGame, testing::Range(1, 21));
+INSTANTIATE_TEST_SUITE_P(Machines, EveryBonusGame,
+                         testing::Combine(testing::Range(1, 21), testing::Values("en_US", "zh_CN")));
 
 TEST(BonusGame, CoinsThatArriveMeanwhileStayAndBackEndsItOnceWithTheRunningWin) {
   BonusRig rig;
