@@ -59,10 +59,10 @@ bool isAncestor(const Node* ancestor, const Node* node) {
   return false;
 }
 
-/// Whether the node, or one of its ancestors that does not hold `text` too, is moving or changing: a fish that swims
+/// Whether the node, or one of its ancestors that does not hold `other` too, is moving or changing: a fish that swims
 /// past behind a text, or a coin that falls, is no part of the text's layout.
-bool isPassingBy(const Node* node, const Node* text) {
-  for (const Node* up = node; up && !isAncestor(up, text); up = up->parent()) {
+bool isPassingBy(const Node* node, const Node* other) {
+  for (const Node* up = node; up && !isAncestor(up, other); up = up->parent()) {
     if (up->hasActions()) return true;
   }
   return false;
@@ -377,7 +377,8 @@ class Check {
       if (picture.node == text.node || isAncestor(picture.node, text.node) || !overlaps(picture.bounds, text.ink))
         continue;
       const float share = shareSolid(picture, text.samples);
-      if (picture.order > text.order && share > 0) {
+      if (picture.order > text.order && share > 0 &&
+          !(isPassingBy(picture.node, text.node) && isPassingBy(text.node, picture.node))) {
         fault(text, "lies under " + picture.name);
       } else if (picture.order > above && picture.order < text.order && share > 0 && share < 1 &&
                  !isPassingBy(picture.node, text.node)) {

@@ -16,7 +16,8 @@ namespace {
 
 constexpr Vec2 kSpinButtonPosition{206, 43};
 constexpr Vec2 kWinCentre{93, 63};
-constexpr float kCaptionGap = 4;
+/// A word space at the caption's size.
+constexpr float kCaptionGap = 6;
 
 std::string localizedFile(const std::string& file) {
   return tav::Localization::getInstance()->getLocalizedFilePath(file);

@@ -164,6 +164,20 @@ TEST(Legibility, EachWayInWhichATextFailsToReadIsFoundAndNoOther) {
          addLabel(stage, "Swum past", {170, 100});
        },
        ""},
+      {"a text and a picture that pass each other",
+       [](Node* stage) {
+         addLabel(stage, "Rising", {160, 100})->runAction(act::moveBy(5, {0, 100}));
+         stage->addChild(make<Sprite>(kTag))->runAction(act::moveBy(5, {100, 0}));
+         stage->children().back()->setPosition({150, 100});
+       },
+       ""},
+      {"a still text under a picture that passes it",
+       [](Node* stage) {
+         addLabel(stage, "Still", {160, 100});
+         stage->addChild(make<Sprite>(kTag))->runAction(act::moveBy(5, {100, 0}));
+         stage->children().back()->setPosition({150, 100});
+       },
+       "lies under adfree_bg.png"},
       {"a faded text under a button",
        [](Node* stage) {
          addLabel(stage, "Gone", {160, 100})->setOpacity(0);
