@@ -40,7 +40,8 @@ TimedBonus::TimedBonus(NightLook& nightLook, std::function<void()> onFirstCoinFl
   ui::addInMenu(_collectGroup, collect, {3, 3, anchor::kBottomLeft});
   nightLook.add(collect->normalImage(), kCollectUp, "ui/map/collect_btn_night_on.png");
   nightLook.add(collect->selectedImage(), kCollectDown, "ui/map/collect_btn_night_off.png");
-  ui::addText(_collectGroup, tav::localized("map.bonus"), ui::bold(11, kTitleColor).within(70), {69, 32});
+  // Two points above where it was meant to stand, which left no word space above the amount.
+  ui::addText(_collectGroup, tav::localized("map.bonus"), ui::bold(11, kTitleColor).within(70), {69, 34});
   _amountLabel = ui::addText(_collectGroup, "0", ui::bold(18, color::kYellow).within(75), {69, 19});
 
   _timerGroup = ui::addGroup(this);

@@ -372,7 +372,14 @@ class Check {
     if (text.size < kSmallestSize) fault(text, "is too small to read");
     if (text.panel && shareSolid(*text.panel, text.samples) < 1) fault(text, "leaves its panel " + text.panel->name);
 
-    const size_t above = text.panel ? text.panel->order : 0;
+    // A picture drawn beneath the text that carries all of it serves as its panel, and hides whatever lies below.
+    size_t above = text.panel ? text.panel->order : 0;
+    for (const Picture& picture : _pictures) {
+      if (picture.order > above && picture.order < text.order && !isAncestor(picture.node, text.node) &&
+          overlaps(picture.bounds, text.ink) && shareSolid(picture, text.samples) == 1) {
+        above = picture.order;
+      }
+    }
     for (const Picture& picture : _pictures) {
       if (picture.node == text.node || isAncestor(picture.node, text.node) || !overlaps(picture.bounds, text.ink))
         continue;
