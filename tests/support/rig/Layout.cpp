@@ -1,6 +1,7 @@
 #include "tests/support/rig/Layout.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -31,8 +32,10 @@ constexpr uint8_t kInk = 32;
 /// Between the points at which a text is tried against what lies around it.
 constexpr float kSampleStep = 0.5F;
 constexpr int kMostSamplesAcross = 400;
-/// Two texts keep this share of the smaller one's size between them: a word space, less than which reads as one word.
-constexpr float kClearance = 0.3F;
+/// Two texts keep these shares of the smaller one's size between them: a word space beside each other, less than
+/// which reads as one word, and less above each other, where lines of one text are closer still.
+constexpr float kClearanceAcross = 0.3F;
+constexpr float kClearanceUp = 0.1F;
 constexpr float kSmallestSize = 8;
 /// Pieces of one line meet within this.
 constexpr float kAbutting = 0.05F;
@@ -83,6 +86,8 @@ struct Picture {
     const Vec2 local = node->toLocal(world);
     const engine::Size size = node->contentSize();
     if (!(local.x >= 0 && local.x <= size.width && local.y >= 0 && local.y <= size.height)) return false;
+    // What a view clips away is not drawn.
+    if (!node->isReachable(world)) return false;
     if (!pixels) return true;
     const Rect& area = frame->pixels;
     const int x =
@@ -119,12 +124,27 @@ struct Text {
   Node* node = nullptr;
   size_t order = 0;
   std::string text;
+  /// The ink's corners on screen, in order round it, and the upright box around them.
+  std::array<Vec2, 4> corners;
   Rect ink;
+  /// In the label's own space.
+  Rect ownInk;
+  /// On screen, and that of one point of the label's own space.
   float size = 0;
+  float scale = 1;
   std::vector<Vec2> samples;
   const Picture* panel = nullptr;
 
   std::string quoted() const { return '"' + text + '"'; }
+
+  /// The ink with room round it for a text of that size.
+  std::array<Vec2, 4> widenedFor(float textSize) const {
+    const Vec2 room = Vec2(kClearanceAcross, kClearanceUp) * (textSize / scale);
+    std::array<Vec2, 4> widened =
+        engine::corners({ownInk.origin - room, {ownInk.size.width + 2 * room.x, ownInk.size.height + 2 * room.y}});
+    for (Vec2& corner : widened) corner = node->toWorld(corner);
+    return widened;
+  }
 };
 
 /// The ink of a label as it is set at that density, in its own space; nothing when it has none.
@@ -153,7 +173,8 @@ std::optional<Rect> inkOf(const engine::Label& label, float pixelsPerPoint) {
 /// How tall one point of the node's own space is on screen.
 float heightScale(const Node& node) { return (node.toWorld({0, 1}) - node.toWorld({0, 0})).length(); }
 
-std::vector<Vec2> samplesOf(Rect ink) {
+/// Points all over the ink, in its own space, carried to the screen.
+std::vector<Vec2> samplesOf(const Node& node, Rect ink) {
   const auto across = [](float length) {
     return std::clamp(static_cast<int>(length / kSampleStep), 1, kMostSamplesAcross);
   };
@@ -165,7 +186,7 @@ std::vector<Vec2> samplesOf(Rect ink) {
   std::vector<Vec2> samples;
   for (int row = 0; row <= rows; ++row) {
     for (int column = 0; column <= columns; ++column) {
-      samples.push_back(inner.at({static_cast<float>(column) / columns, static_cast<float>(row) / rows}));
+      samples.push_back(node.toWorld(inner.at({static_cast<float>(column) / columns, static_cast<float>(row) / rows})));
     }
   }
   return samples;
@@ -187,10 +208,28 @@ bool arePiecesOfOneLine(const Text& one, const Text& other) {
   return std::abs(first.right() - second.left()) < kAbutting || std::abs(second.right() - first.left()) < kAbutting;
 }
 
-float gapBetween(const Rect& one, const Rect& other) {
-  const float across = std::max({other.left() - one.right(), one.left() - other.right(), 0.0F});
-  const float up = std::max({other.bottom() - one.top(), one.bottom() - other.top(), 0.0F});
-  return std::hypot(across, up);
+using Corners = std::array<Vec2, 4>;
+
+/// Whether some line keeps the two apart; only the sides of each can be such lines.
+bool areApart(const Corners& one, const Corners& other) {
+  const auto spread = [](const Corners& corners, Vec2 axis) {
+    std::pair<float, float> range{INFINITY, -INFINITY};
+    for (const Vec2 corner : corners) {
+      const float along = corner.x * axis.x + corner.y * axis.y;
+      range = {std::min(range.first, along), std::max(range.second, along)};
+    }
+    return range;
+  };
+  for (const Corners* shape : {&one, &other}) {
+    for (size_t side = 0; side < 2; ++side) {
+      const Vec2 along = (*shape)[side + 1] - (*shape)[side];
+      const Vec2 axis(-along.y, along.x);
+      const auto [oneLow, oneHigh] = spread(one, axis);
+      const auto [otherLow, otherHigh] = spread(other, axis);
+      if (oneHigh <= otherLow || otherHigh <= oneLow) return true;
+    }
+  }
+  return false;
 }
 
 float shareSolid(const Picture& picture, const std::vector<Vec2>& samples) {
@@ -242,7 +281,8 @@ class Check {
     bool cutByBox = false;
     if (const auto* label = dynamic_cast<const engine::Label*>(node); label && !label->text().empty()) {
       text.text = label->text();
-      text.size = label->fontSize() * heightScale(*node);
+      text.scale = heightScale(*node);
+      text.size = label->fontSize() * text.scale;
       ink = inkOf(*label, _pixelsPerPoint);
       const engine::Size needed = label->textSize();
       const engine::Size box = label->contentSize();
@@ -250,12 +290,16 @@ class Check {
     } else if (const auto* digits = dynamic_cast<const engine::CharMapLabel*>(node);
                digits && !digits->text().empty()) {
       text.text = digits->text();
-      text.size = node->contentSize().height * heightScale(*node);
+      text.scale = heightScale(*node);
+      text.size = node->contentSize().height * text.scale;
       ink = Rect{{}, node->contentSize()};
     }
     if (!ink) return;
+    text.ownInk = *ink;
+    text.corners = engine::corners(*ink);
+    for (Vec2& corner : text.corners) corner = node->toWorld(corner);
     text.ink = boundsInWorld(*node, *ink);
-    text.samples = samplesOf(text.ink);
+    text.samples = samplesOf(*node, *ink);
     if (!keepWhatIsShown(text)) return;
     if (cutByBox) fault(text, "is cut off by the box it is set in");
     for (const Node* up = node->parent(); up && !text.panel; up = up->parent()) {
@@ -303,9 +347,12 @@ class Check {
   }
 
   void compare(const Text& one, const Text& other) {
-    const float gap = gapBetween(one.ink, other.ink);
-    if (gap >= kClearance * std::min(one.size, other.size) || arePiecesOfOneLine(one, other)) return;
-    fault(one, (gap > 0 ? "crowds " : "overlaps ") + other.quoted());
+    const float size = std::min(one.size, other.size);
+    const bool touching = !areApart(one.corners, other.corners);
+    const bool crowded =
+        touching || !areApart(one.widenedFor(size), other.corners) || !areApart(other.widenedFor(size), one.corners);
+    if (!crowded || arePiecesOfOneLine(one, other)) return;
+    fault(one, (touching ? "overlaps " : "crowds ") + other.quoted());
   }
 
   void fault(const Text& text, const std::string& what) {

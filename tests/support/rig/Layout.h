@@ -28,7 +28,8 @@ inline constexpr WindowSize kWidestWindow{"widest", {3840, 2160}};
 /// - lies under no picture at all, whether a button, a badge or a panel;
 /// - lies wholly on or wholly off each picture drawn between its panel and itself, so that no badge or button edge
 ///   cuts through it and no caption spills off its button, while a count on its own tag may sit on an icon's corner;
-/// - keeps a word space clear of every other text, unless the two are pieces of one line set end to end;
+/// - keeps a word space beside it and a tenth of its size above and below clear of every other text, unless the two
+///   are pieces of one line set end to end;
 /// - is at least 8 points high.
 std::vector<std::string> layoutFaults(float pixelsPerPoint);
 
