@@ -1,6 +1,7 @@
 #include "core/util/Format.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
+#include "game/screens/popups/ChestRoulettePopup.h"
 #include "game/screens/popups/FishInfoPopup.h"
 #include "game/screens/popups/FishPopup.h"
 #include "game/screens/popups/FreeCoinsConfirmPopup.h"
@@ -127,7 +128,14 @@ TEST_P(PopupGallery, EveryPopupIsCompleteAndCanBeClosed) {
     rig.run(1);
     look(tav::formatText("lottery-%d", lottery));
     rig.choose("close_btn");
+    look(tav::formatText("lottery-%d-leaving", lottery));
     rig.chooseText("popup.ok");
+  }
+
+  for (const auto kind : {ChestRoulettePopup::kChest, ChestRoulettePopup::kMeteor}) {
+    ChestRoulettePopup* wheel = ChestRoulettePopup::open(rig.scene(), kind);
+    look(kind == ChestRoulettePopup::kChest ? "chest" : "meteor");
+    wheel->removeFromParent();
   }
 }
 
