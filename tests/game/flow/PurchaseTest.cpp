@@ -216,7 +216,7 @@ TEST(Purchase, TheBuiltInCatalogueOpensOffline) {
   EXPECT_THAT(rig.screens.popups(), ElementsAre("shop 2"));
   EXPECT_THAT(rig.tracked("openShop"), ElementsAre("{coin=2000.00, hour=12, level=0, minute=0, result=1, wday=2}"));
 
-  const auto& products = tav::ShopMan::getActiveShopMan(PurchasePlatform::kGooglePlay)->_products;
+  const auto& products = tav::ShopMan::getActiveShopMan(PurchasePlatform::kGooglePlay)->products();
   EXPECT_EQ(products.size(), 14U);
   EXPECT_EQ(std::ranges::count(products, 1, &tav::ShopProduct::showInShop), 10);
 }
