@@ -42,6 +42,13 @@ std::optional<PurchaseLedger::Order> PurchaseLedger::find(int purchasePlatform, 
   return std::nullopt;
 }
 
+std::optional<PurchaseLedger::Order> PurchaseLedger::find(int purchasePlatform, const std::string& orderId) const {
+  for (const Order& order : _awaited) {
+    if (order.purchasePlatform == purchasePlatform && order.id == orderId && !isDelivered(order)) return order;
+  }
+  return std::nullopt;
+}
+
 void PurchaseLedger::forget(const Order& order) {
   const auto awaited = std::ranges::find(_awaited, order);
   if (awaited != _awaited.end()) _awaited.erase(awaited);

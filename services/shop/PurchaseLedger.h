@@ -41,6 +41,8 @@ class PurchaseLedger {
   /// The awaited order that a verdict for the product concerns: the one that the verdict names, or, where it names
   /// none, the oldest of the product. Orders that have been delivered are passed over.
   std::optional<Order> find(int purchasePlatform, const std::string& productId, const std::string& orderId) const;
+  /// The awaited order of that id, whatever product it was for.
+  std::optional<Order> find(int purchasePlatform, const std::string& orderId) const;
   /// No verdict will deliver the order any more.
   void forget(const Order& order);
 

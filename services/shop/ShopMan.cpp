@@ -170,7 +170,9 @@ void ShopMan::onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* answer, c
 
 std::optional<PurchaseLedger::Order> ShopMan::forgetOrder(const ShopVerifyPurchaseRes& answer,
                                                           const std::string& receipt) {
-  auto order = _ledger.find(getPurchasePlatform(), answer.productId, receipt);
+  // A refusal need not name the product correctly, as nothing is granted on its word.
+  auto order = receipt.empty() ? _ledger.find(getPurchasePlatform(), answer.productId, receipt)
+                               : _ledger.find(getPurchasePlatform(), receipt);
   if (order) _ledger.forget(*order);
   return order;
 }

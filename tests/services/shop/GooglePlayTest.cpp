@@ -112,7 +112,7 @@ TEST_F(GooglePlayTest, ReceiptIsKeptUntilTheGameHasGrantedTheGoods) {
 
 TEST_F(GooglePlayTest, RefusedReceiptIsForgotten) {
   install(kGooglePlay);
-  for (const char* answer : {"{}", R"({"orderId": ""})"}) {
+  for (const char* answer : {"{}", R"({"orderId": ""})", R"({"productId": ""})"}) {
     buy(kGooglePlay);
     verify(kGooglePlay, false, answer);
     EXPECT_EQ(resend(), 0U) << answer;
