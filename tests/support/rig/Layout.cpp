@@ -33,8 +33,10 @@ constexpr uint8_t kInk = 32;
 /// Between the points at which a text is tried against what lies around it.
 constexpr float kSampleStep = 0.5F;
 constexpr int kMostSamplesAcross = 400;
-/// Two texts keep this share of the smaller one's size between them: a word space, less than which reads as one word.
-constexpr float kClearance = 0.3F;
+/// Two texts keep these shares of the smaller one's size between them: a word space beside each other, less than
+/// which reads as one word, and less above each other, where lines of one text are closer still.
+constexpr float kClearanceAcross = 0.3F;
+constexpr float kClearanceUp = 0.1F;
 constexpr float kSmallestSize = 8;
 /// Pieces of one line meet within this.
 constexpr float kAbutting = 0.05F;
@@ -70,14 +72,15 @@ bool isPassingBy(const Node* node, const Node* other) {
 
 std::string shortName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-/// The pixels of a picture that has a file of its own; a frame of a sheet has none and counts as solid throughout.
+/// The pixels of the file that a picture, or the sheet that it is a frame of, was read from; a picture drawn while
+/// the game runs has none and counts as solid throughout.
 const engine::Image* pixelsOf(const engine::SpriteFrame& frame) {
   static std::unordered_map<std::string, std::optional<engine::Image>> decoded;
-  if (engine::TextureCache::getInstance()->find(frame.name) != frame.texture) return nullptr;
-  auto [entry, isNew] = decoded.try_emplace(frame.name);
-  if (isNew) {
-    entry->second = engine::backend().images->decode(engine::FileUtils::getInstance()->getStringFromFile(frame.name));
-  }
+  const std::string file = engine::TextureCache::getInstance()->nameOf(frame.texture.get());
+  if (file.empty()) return nullptr;
+  auto [entry, isNew] = decoded.try_emplace(file);
+  if (isNew)
+    entry->second = engine::backend().images->decode(engine::FileUtils::getInstance()->getStringFromFile(file));
   return entry->second ? &*entry->second : nullptr;
 }
 
@@ -96,6 +99,8 @@ struct Picture {
     const Vec2 local = node->toLocal(world);
     const engine::Size size = node->contentSize();
     if (!(local.x >= 0 && local.x <= size.width && local.y >= 0 && local.y <= size.height)) return false;
+    // What a view clips away is not drawn.
+    if (!node->isReachable(world)) return false;
     if (!pixels) return true;
     const Rect& area = frame->pixels;
     const int x =
@@ -128,21 +133,31 @@ std::optional<Picture> pictureOf(Node* node, size_t order) {
   return picture;
 }
 
-using Quad = std::array<Vec2, 4>;
-
 struct Text {
   Node* node = nullptr;
   size_t order = 0;
   std::string text;
-  /// The upright box around the ink, and the ink's own corners, which a text that is turned, as on a wheel, sets
-  /// apart from that box.
+  /// The ink's corners on screen, in order round it, and the upright box around them.
+  std::array<Vec2, 4> corners;
   Rect ink;
-  Quad corners;
+  /// In the label's own space.
+  Rect ownInk;
+  /// On screen, and that of one point of the label's own space.
   float size = 0;
+  float scale = 1;
   std::vector<Vec2> samples;
   const Picture* panel = nullptr;
 
   std::string quoted() const { return '"' + text + '"'; }
+
+  /// The ink with room round it for a text of that size.
+  std::array<Vec2, 4> widenedFor(float textSize) const {
+    const Vec2 room = Vec2(kClearanceAcross, kClearanceUp) * (textSize / scale);
+    std::array<Vec2, 4> widened =
+        engine::corners({ownInk.origin - room, {ownInk.size.width + 2 * room.x, ownInk.size.height + 2 * room.y}});
+    for (Vec2& corner : widened) corner = node->toWorld(corner);
+    return widened;
+  }
 };
 
 /// The ink of a label as it is set at that density, in its own space; nothing when it has none.
@@ -200,7 +215,7 @@ std::optional<Rect> inkOf(const engine::CharMapLabel& digits) {
 /// How tall one point of the node's own space is on screen.
 float heightScale(const Node& node) { return (node.toWorld({0, 1}) - node.toWorld({0, 0})).length(); }
 
-/// Points spread over the ink in the node's own space, taken to the world.
+/// Points all over the ink, in its own space, carried to the screen.
 std::vector<Vec2> samplesOf(const Node& node, Rect ink) {
   const auto across = [](float length) {
     return std::clamp(static_cast<int>(length / kSampleStep), 1, kMostSamplesAcross);
@@ -235,43 +250,28 @@ bool arePiecesOfOneLine(const Text& one, const Text& other) {
   return std::abs(first.right() - second.left()) < kAbutting || std::abs(second.right() - first.left()) < kAbutting;
 }
 
-float cross(Vec2 one, Vec2 other) { return one.x * other.y - one.y * other.x; }
-float dot(Vec2 one, Vec2 other) { return one.x * other.x + one.y * other.y; }
+using Corners = std::array<Vec2, 4>;
 
-/// Whether some edge of either quad has the other wholly on its outer side.
-bool areApart(const Quad& one, const Quad& other) {
-  for (const Quad* quad : {&one, &other}) {
-    const Quad& them = quad == &one ? other : one;
-    for (size_t i = 0; i < quad->size(); ++i) {
-      const Vec2 from = (*quad)[i];
-      const Vec2 edge = (*quad)[(i + 1) % quad->size()] - from;
-      // The corners run anticlockwise, or clockwise in a mirrored node; the inside is on the same side throughout.
-      const float inside = cross(edge, (*quad)[(i + 2) % quad->size()] - from);
-      if (std::ranges::all_of(them, [&](Vec2 point) { return cross(edge, point - from) * inside < 0; })) return true;
+/// Whether some line keeps the two apart; only the sides of each can be such lines.
+bool areApart(const Corners& one, const Corners& other) {
+  const auto spread = [](const Corners& corners, Vec2 axis) {
+    std::pair<float, float> range{INFINITY, -INFINITY};
+    for (const Vec2 corner : corners) {
+      const float along = corner.x * axis.x + corner.y * axis.y;
+      range = {std::min(range.first, along), std::max(range.second, along)};
+    }
+    return range;
+  };
+  for (const Corners* shape : {&one, &other}) {
+    for (size_t side = 0; side < 2; ++side) {
+      const Vec2 along = (*shape)[side + 1] - (*shape)[side];
+      const Vec2 axis(-along.y, along.x);
+      const auto [oneLow, oneHigh] = spread(one, axis);
+      const auto [otherLow, otherHigh] = spread(other, axis);
+      if (oneHigh <= otherLow || otherHigh <= oneLow) return true;
     }
   }
   return false;
-}
-
-float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-  const Vec2 along = to - from;
-  const float length = dot(along, along);
-  const float t = length > 0 ? std::clamp(dot(point - from, along) / length, 0.0F, 1.0F) : 0;
-  return engine::distance(point, from + along * t);
-}
-
-/// The shortest distance between the inks of two texts; 0 when they meet.
-float gapBetween(const Quad& one, const Quad& other) {
-  if (!areApart(one, other)) return 0;
-  float gap = HUGE_VALF;
-  for (const auto& [points, edges] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
-    for (const Vec2 point : *points) {
-      for (size_t i = 0; i < edges->size(); ++i) {
-        gap = std::min(gap, distanceToSegment(point, (*edges)[i], (*edges)[(i + 1) % edges->size()]));
-      }
-    }
-  }
-  return gap;
 }
 
 float shareSolid(const Picture& picture, const std::vector<Vec2>& samples) {
@@ -323,7 +323,8 @@ class Check {
     bool cutByBox = false;
     if (const auto* label = dynamic_cast<const engine::Label*>(node); label && !label->text().empty()) {
       text.text = label->text();
-      text.size = label->fontSize() * heightScale(*node);
+      text.scale = heightScale(*node);
+      text.size = label->fontSize() * text.scale;
       ink = inkOf(*label, _pixelsPerPoint);
       const engine::Size needed = label->textSize();
       const engine::Size box = label->contentSize();
@@ -331,13 +332,15 @@ class Check {
     } else if (const auto* digits = dynamic_cast<const engine::CharMapLabel*>(node);
                digits && !digits->text().empty()) {
       text.text = digits->text();
-      text.size = node->contentSize().height * heightScale(*node);
+      text.scale = heightScale(*node);
+      text.size = node->contentSize().height * text.scale;
       ink = inkOf(*digits);
     }
     if (!ink) return;
-    text.ink = boundsInWorld(*node, *ink);
+    text.ownInk = *ink;
     text.corners = engine::corners(*ink);
     for (Vec2& corner : text.corners) corner = node->toWorld(corner);
+    text.ink = boundsInWorld(*node, *ink);
     text.samples = samplesOf(*node, *ink);
     if (!keepWhatIsShown(text)) return;
     if (cutByBox) fault(text, "is cut off by the box it is set in");
@@ -395,9 +398,12 @@ class Check {
   }
 
   void compare(const Text& one, const Text& other) {
-    const float gap = gapBetween(one.corners, other.corners);
-    if (gap >= kClearance * std::min(one.size, other.size) || arePiecesOfOneLine(one, other)) return;
-    fault(one, (gap > 0 ? "crowds " : "overlaps ") + other.quoted());
+    const float size = std::min(one.size, other.size);
+    const bool touching = !areApart(one.corners, other.corners);
+    const bool crowded =
+        touching || !areApart(one.widenedFor(size), other.corners) || !areApart(other.widenedFor(size), one.corners);
+    if (!crowded || arePiecesOfOneLine(one, other)) return;
+    fault(one, (touching ? "overlaps " : "crowds ") + other.quoted());
   }
 
   void fault(const Text& text, const std::string& what) {

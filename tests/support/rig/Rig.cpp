@@ -187,7 +187,11 @@ std::vector<std::string> Rig::layoutFaults() const {
   return faults;
 }
 
-void Rig::expectLegible(const std::string& state, const std::vector<std::string>& known) const {
+void Rig::expectLegible(const std::string& state, std::span<const AwaitingMend> awaiting) const {
+  std::vector<std::string> known;
+  for (const auto& [states, fault] : awaiting) {
+    if (state.starts_with(states)) known.emplace_back(fault);
+  }
   std::set<std::string> excusing;
   for (const std::string& fault : layoutFaults()) {
     const auto excuse =

@@ -57,8 +57,8 @@ void ControlBar::addBetControls() {
   ui::addSprite(this, "ui/main/total_bet_bg.png", {4, 24, anchor::kLeft});
   _decBetBtn = ui::addButton(this, {"ui/main/dec_bet_btn_on.png"}, {22, 24}, step(false));
   _incBetBtn = ui::addButton(this, {"ui/main/inc_bet_btn_on.png"}, {139, 24}, step(true));
-  // Three points above where it was meant to stand, which left no word space above the amount.
-  ui::addText(this, tav::localized("TOTAL BET"), ui::plain(10).within(78), {41, 35, anchor::kLeft});
+  // A point above where it was meant to stand, which left too little room above the amount.
+  ui::addText(this, tav::localized("TOTAL BET"), ui::plain(10).within(78), {41, 33, anchor::kLeft});
   _totalBetLabel = ui::addText(this, "0", ui::bold(19).within(75), {79, 20});
 }
 

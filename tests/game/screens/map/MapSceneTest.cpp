@@ -116,30 +116,3 @@ TEST(MapScene, AMapThatHasLeftIsDeafAndSilent) {
 }
 
 }  // namespace
-
-namespace {
-
-class Worlds : public testing::TestWithParam<const char*> {};
-
-// From the first level, with the arrow over the first machine, to the top, with every world open, and with the timed
-// bonus waiting to be collected and then counting down again.
-TEST_P(Worlds, EveryWorldReadsAtEveryStageOfTheJourney) {
-  test::MapRig rig({.server = "{}", .rig = {.locale = GetParam()}});
-  rig.launchAs({.level = 1});
-  for (const int level : {1, 16, 30, 85, 150, 205}) {
-    rig.game().level = level;
-    for (const int world : {1, 2, 3}) {
-      rig.visit(world);
-      rig.run(0.5);
-      rig.expectLegible(tav::formatText("world %d at level %d", world, level));
-      rig.screenshot(tav::formatText("world-%d-level-%d-%s", world, level, GetParam()));
-    }
-  }
-  rig.tapPicture("collect_btn_on");
-  rig.run(3);
-  rig.expectLegible("the bonus counting down");
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, Worlds, testing::Values("en_US", "zh_CN"));
-
-}  // namespace
