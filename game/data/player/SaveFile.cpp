@@ -23,7 +23,8 @@ std::string packSave(const PlayerRecord& player) {
 bool unpackSave(std::string bytes, PlayerRecord& player) {
   toggleMask(bytes);
   if (!tav::CommonUtils::checksumData(bytes)) return false;
-  PlayerRecord loaded = player;
+  // Strings and lists are read by appending, so a record that already holds them would end up with them twice.
+  PlayerRecord loaded;
   try {
     tav::KeyedStream(std::move(bytes)).pop(loaded);
   } catch (const tav::BinaryStreamException&) {
