@@ -35,8 +35,12 @@ class Director {
   /// Runs `task` at the start of the next frame. Any thread may call this.
   void post(std::function<void()> task);
 
-  /// Asks the host to end the game after this frame, also while the animation is stopped. Any thread may call this.
-  void end(int exitCode = 0) { _exitCode = exitCode; }
+  /// Ends the game at once: nothing more of it runs, not even the rest of the frame or of the event under way, and the
+  /// host ends the process after this frame, also while the animation is stopped. Any thread may call this.
+  void end(int exitCode = 0) {
+    _exitCode = exitCode;
+    _scheduler.halt();
+  }
   bool hasEnded() const { return _exitCode != kRunning; }
   std::optional<int> exitCode() const { return hasEnded() ? std::optional(_exitCode.load()) : std::nullopt; }
 
