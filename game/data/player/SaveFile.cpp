@@ -13,11 +13,14 @@ void toggleMask(std::string& bytes) {
 
 }  // namespace
 
-std::string packSave(const PlayerRecord& player) {
-  std::string bytes = tav::KeyedStream().push(player).data();
-  tav::CommonUtils::digestData(bytes);
-  toggleMask(bytes);
-  return bytes;
+std::string packSave(const PlayerRecord& player) { return sealSave(encodeRecord(player)); }
+
+std::string encodeRecord(const PlayerRecord& player) { return tav::KeyedStream().push(player).data(); }
+
+std::string sealSave(std::string record) {
+  tav::CommonUtils::digestData(record);
+  toggleMask(record);
+  return record;
 }
 
 bool unpackSave(std::string bytes, PlayerRecord& player) {

@@ -57,6 +57,7 @@ void Director::update(float seconds) {
     if (hasEnded()) return;
     node->advance(seconds);
   }
+  if (_frameEnd && !hasEnded()) _frameEnd();
 }
 
 void Director::draw(Graphics& graphics) {

@@ -46,6 +46,8 @@ class Director {
 
   void update(float seconds);
   void draw(Graphics& graphics);
+  /// Runs at the end of every update, after the timers and the actions, so it sees all that the frame draws.
+  void setFrameEnd(std::function<void()> task) { _frameEnd = std::move(task); }
 
   /// Timers of objects that are not nodes; they outlive scenes.
   Scheduler& scheduler() { return _scheduler; }
@@ -82,6 +84,7 @@ class Director {
   Ref<Scene> _overlay;
   std::mutex _postedMutex;
   std::vector<std::function<void()>> _posted;
+  std::function<void()> _frameEnd;
   Scheduler _scheduler;
   Input _input;
   View _view;
