@@ -56,6 +56,7 @@ TEST(Gifts, EveryLineOfARewardReadsAboveItsButtons) {
   rig.launchAs({});
   rig.settle();
   ASSERT_TRUE(rig.showsText("Six lines"));
+  rig.screenshot("reward-six-lines");
   rig.expectLegible("six lines");
   rig.chooseText("reward.refuse");
   ASSERT_TRUE(rig.showsText("One line"));
