@@ -86,7 +86,7 @@ TEST_F(Round, ALineWinCountsUpAndCyclesThroughItsLinesUntilTheNextSpin) {
     EXPECT_EQ(rig.pictures("/frame/").size(), 5U);
     rig.step();
     EXPECT_EQ(rig.pictures("/line/").size(), 1U);
-    rig.screenshot(std::string("line-won-") + line);
+    rig.screenshot("line-won-" + std::string(line, 2));
   }
   rig.runUntil([&] { return rig.pictures("/line/").size() == 25; });
 
