@@ -9,29 +9,29 @@ struct OpenBudget {
   bool spent = false;
 };
 
-thread_local OpenBudget open;
+thread_local OpenBudget current;
 
 }  // namespace
 
 DecodeBudget::Scope::Scope() {
-  if (open.scopes++ == 0) open = {.scopes = 1};
+  if (current.scopes++ == 0) current = {.scopes = 1};
 }
 
-DecodeBudget::Scope::~Scope() { --open.scopes; }
+DecodeBudget::Scope::~Scope() { --current.scopes; }
 
-bool DecodeBudget::Scope::isNested() const { return open.scopes > 1; }
+bool DecodeBudget::Scope::isNested() const { return current.scopes > 1; }
 
 void DecodeBudget::Scope::check() const {
-  if (open.spent) throw DecodeBudgetExceeded();
+  if (current.spent) throw DecodeBudgetExceeded();
 }
 
 bool DecodeBudget::take(size_t bytes) {
-  if (open.scopes == 0) return true;
-  if (open.spent || bytes > kBytes - open.used) {
-    open.spent = true;
+  if (current.scopes == 0) return true;
+  if (current.spent || bytes > kBytes - current.used) {
+    current.spent = true;
     return false;
   }
-  open.used += bytes;
+  current.used += bytes;
   return true;
 }
 
@@ -39,8 +39,8 @@ void DecodeBudget::spend(size_t bytes) {
   if (!take(bytes)) throw DecodeBudgetExceeded();
 }
 
-bool DecodeBudget::isSpent() { return open.scopes > 0 && open.spent; }
+bool DecodeBudget::isSpent() { return current.scopes > 0 && current.spent; }
 
-size_t DecodeBudget::used() { return open.scopes == 0 ? 0 : open.used; }
+size_t DecodeBudget::used() { return current.scopes == 0 ? 0 : current.used; }
 
 }  // namespace tav
