@@ -88,7 +88,7 @@ TEST_F(BonusRules, EachWheelLevelStopsByItsOwnWeightsAndPaysItsOwnRange) {
   WheelRule wheel(tuning.rouletteProbs, {{3, 9}, {5, 12}, {7, INT32_MAX}}, 100);
   const std::pair<int64_t, int64_t> ranges[] = {{300, 900}, {500, 1196}, {700, 214'748'364'700}};
   for (const auto& range : ranges) {
-    expectFollows(tuning.rouletteProbs[wheel.level()], [&] { return wheel.classOf(wheel.spin()); });
+    expectFollows(tuning.rouletteProbs[wheel.wheelLevel()], [&] { return wheel.classOf(wheel.spin()); });
     EXPECT_EQ(std::pair(wheel.getCoinReward(1), wheel.getCoinReward(WheelRule::kHighestClass)), range);
     wheel.climb();
   }
