@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "core/util/Format.h"
 #include "game/bonus/BonusScene.h"
 #include "game/bonus/doublewin/DoubleWinScene.h"
@@ -17,6 +19,8 @@ using namespace engine;
 constexpr int kRich = 100'000'000;
 constexpr int kTopLevel = 250;
 constexpr int kOceanMachine = 1;
+constexpr int kEgyptMachine = 2;
+constexpr int kAdventureMachine = 3;
 constexpr int kJapanMachine = 4;
 constexpr int kChinaMachine = 5;
 constexpr int kPirateMachine = 6;
@@ -110,6 +114,23 @@ TEST_P(EveryBonusGame, PaysWhatItShowsAndThatIsTheNextStake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, EveryBonusGame, testing::Range(1, 21));
+
+TEST(BonusGame, IsNotBuiltOnTablesThatItCannotPlayTo) {
+  BonusRig rig;
+  rig.launchAs({.machine = kOceanMachine});
+  ConfigMan& tables = *ConfigMan::getInstance();
+  const int games[] = {kEgyptMachine, kAdventureMachine, kJapanMachine, kChinaMachine, kPirateMachine};
+  for (const int game : games) ASSERT_TRUE(tables.createBonusScene(game)) << game;
+
+  Weights topRung(12);
+  topRung.back() = 1;
+  tables.setHiloBonusGameProbs(topRung, std::vector<int>(12, 5));  // No rung above the last win for the marker.
+  std::vector<int> sixteenValues(16);
+  std::iota(sixteenValues.begin(), sixteenValues.end(), 1);
+  tables.setMatchTwoBonusGameProbs({1}, sixteenValues);  // The pair may come after the last tile.
+  tables.setChooseBonusGameProbs({0, 1}, {5});           // A weight without its payout.
+  for (const int game : games) EXPECT_FALSE(tables.createBonusScene(game)) << game;
+}
 
 TEST(BonusGame, CoinsThatArriveMeanwhileStayAndBackEndsItOnceWithTheRunningWin) {
   BonusRig rig;
