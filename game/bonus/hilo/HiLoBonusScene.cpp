@@ -48,8 +48,9 @@ void HiLoBonusScene::beginPlay() {
   _itemSmaller = addGuessButton("low", _theme.lowerButton, [this] { smallerBtnCallBack(); });
 
   const HiLoTheme::Ladder& ladder = _theme.ladder;
+  if (!ladder.markerUnderLadder) addLadder();
   _frame = ui::addSprite(board(), ladder.marker, {rungPosition(0) + Vec2(ladder.markerOffset, 0), anchor::kLeft});
-  addLadder();
+  if (ladder.markerUnderLadder) addLadder();
   startDigitAnimation();
 }
 

@@ -14,6 +14,8 @@ struct HiLoTheme {
     float markerOffset;
     int rungsPerColumn = HiLoRule::kRungs;
     const char* marker = "adventure/bonusgame_frame.png";
+    /// Whether the ladder is drawn over the marker rather than under it.
+    bool markerUnderLadder = false;
   };
   /// The digits pass from right to left.
   struct Roll {

@@ -205,6 +205,21 @@ TEST(HiLo, TheLongestClimbLightsAndPaysEachRungAndTheLossTakesNothing) {
   EXPECT_EQ(rig.game().coins, entry + bet * payout.back());
 }
 
+class HiLoThemes : public testing::TestWithParam<int> {};
+
+TEST_P(HiLoThemes, TheMarkerLiesOverTheLadderSaveOnTheChinaScroll) {
+  BonusRig rig;
+  rig.winBonusGame(GetParam());
+  rig.runUntil([&] { return rig.showsPicture("bonusgame_frame"); });
+  const std::vector<Sprite*> drawn = rig.findAll<Sprite>();
+  const auto marker = std::ranges::find(drawn, rig.picture("bonusgame_frame"));
+  const std::vector<Sprite*> coins = rig.pictures("hilo_coin_dark");
+  ASSERT_EQ(coins.size(), size_t{HiLoRule::kRungs});
+  for (Sprite* coin : coins) EXPECT_EQ(std::ranges::find(drawn, coin) < marker, GetParam() != kChinaMachine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, HiLoThemes, testing::Values(3, 5, 8, 10, 12, 16, 19));
+
 TEST(Choose, TheStopHalvesTheTotalAndRevealsTheRestAndBackThenEndsItOnce) {
   BonusRig rig({.rig = {.locale = "zh_CN"}});
   rig.winBonusGame(kMayaMachine);
