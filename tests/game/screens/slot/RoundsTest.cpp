@@ -10,6 +10,7 @@
 #include "game/screens/slot/SlotScene.h"
 #include "game/screens/slot/controls/ControlBar.h"
 #include "game/screens/slot/presentation/FreeSpinOverlays.h"
+#include "game/screens/slot/presentation/SymbolEffects.h"
 #include "game/screens/slot/presentation/WinFlashes.h"
 #include "tests/support/rig/SlotRig.h"
 
@@ -97,6 +98,18 @@ TEST_F(Round, ALineWinCountsUpAndCyclesThroughItsLinesUntilTheNextSpin) {
   EXPECT_TRUE(showsWin("0.00"));
   EXPECT_FALSE(rig.showsPicture("/line/") || rig.showsPicture("/frame/"));
   EXPECT_FALSE(rig.isEnabled(SlotRig::kDoubleWinButton));
+}
+
+TEST_F(Round, FishFoodOnAWinningLineSwellsTwiceAndThenRests) {
+  SlotRig::drawOnly({kSymbolFishFood});
+  rig.spin();
+  rig.run(3);
+  engine::Sprite* standIn = animateSymbol(*rig.board(), {0, 0}, EffectOccasion::kWinningLine);
+  rig.run(1.4);
+  EXPECT_NEAR(standIn->scale().x, 1.5, 0.05) << "at the height of its second swell";
+  rig.run(1.1);
+  EXPECT_FLOAT_EQ(standIn->scale().x, 1);
+  EXPECT_FALSE(standIn->hasActions());
 }
 
 TEST_F(Round, ABigWinHoldsBackTheLevelUpAndBothTheResult) {
