@@ -1,6 +1,7 @@
 #include "game/screens/popups/ShopPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/res/Localization.h"
 #include "core/ui/ScrollControls.h"
@@ -40,8 +41,8 @@ void ShopPopup::initUI() {
   addCloseButton(panel, {275, 435});
   ui::addInMenu(panel, ui::makeButton({ui::kGreenButton}, [this] { buyBtnCallBack(); }), {width / 2, 30});
   ui::addText(panel, localized("shop.buy"), ui::bold(25).within(90), {width / 2, 32});
-  _leftArrow = addArrow(panel, "ui/main/shop_left_btn_up.png", -1);
-  _rightArrow = addArrow(panel, "ui/main/shop_right_btn_up.png", 1);
+  _leftArrow = addArrow(panel, "ui/main/shop_left_btn_up.png", -1, [this] { leftBtnCallBack(); });
+  _rightArrow = addArrow(panel, "ui/main/shop_right_btn_up.png", 1, [this] { rightBtnCallBack(); });
   onScrollToPage();
 }
 
@@ -68,12 +69,18 @@ void ShopPopup::addRow(const tav::ShopProduct& product) {
   _rows.push_back({product.productId, product.bestValue != 0, row});
 }
 
-MenuItem* ShopPopup::addArrow(Node* panel, const char* picture, int step) {
-  return ui::addButton(panel, {picture}, {panel->contentSize().width / 2 + 100 * step, 30}, [this, step] {
-    _leftArrow->setEnabled(false);
-    _rightArrow->setEnabled(false);
-    _pageView->moveToPage(_pageView->currentPage() + step, true);
-  });
+MenuItem* ShopPopup::addArrow(Node* panel, const char* picture, int side, ui::Callback callback) {
+  return ui::addButton(panel, {picture}, {panel->contentSize().width / 2 + 100 * side, 30}, std::move(callback));
+}
+
+void ShopPopup::leftBtnCallBack() { turnPage(-1); }
+
+void ShopPopup::rightBtnCallBack() { turnPage(1); }
+
+void ShopPopup::turnPage(int step) {
+  _leftArrow->setEnabled(false);
+  _rightArrow->setEnabled(false);
+  _pageView->moveToPage(_pageView->currentPage() + step, true);
 }
 
 void ShopPopup::onScrollToPage() {

@@ -27,13 +27,18 @@ class ShopPopup : public Popup<ShopPopup> {
   void initUI() override;
   void addPages(engine::Node* panel);
   void addRow(const tav::ShopProduct& product);
-  engine::MenuItem* addArrow(engine::Node* panel, const char* picture, int step);
+  /// `side` is -1 for the left arrow and 1 for the right.
+  engine::MenuItem* addArrow(engine::Node* panel, const char* picture, int side, ui::Callback callback);
 
   void onScrollToPage();
   void updateSelect(int page);
   void selectItem(int position);
   void itemBtnCallBack(int position);
   void buyBtnCallBack();
+  void leftBtnCallBack();
+  void rightBtnCallBack();
+  /// The arrows wait until the view has settled on its new page.
+  void turnPage(int step);
 
   tav::ShopMan& _shop;
   std::vector<Row> _rows;
