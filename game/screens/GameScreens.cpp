@@ -29,7 +29,9 @@ Screens::Popup GameScreens::createVersionUpdatePopup(bool forced) {
 }
 
 Screens::Popup GameScreens::createRewardPopup(const RewardRecord& reward) {
-  return RewardPopup::create(kPopupDim, reward);
+  auto popup = RewardPopup::create(kPopupDim);
+  popup->setRewardRecord(reward);
+  return popup;
 }
 
 Screens::Popup GameScreens::createNotificationPopup(NotificationLook look, const NotificationConfig& config) {

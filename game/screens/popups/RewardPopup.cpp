@@ -103,32 +103,37 @@ void placeLines(const std::vector<Line>& lines, float floor, float ceiling) {
 }  // namespace
 
 void RewardPopup::initUI() {
+  _bg = addPanel("ui/main/reward_bg.png");
+  const float width = _bg->contentSize().width;
+  const ui::CaptionedButton refuse =
+      ui::addCaptionedButton(_bg, ui::kGreenButton, localized("reward.refuse"), ui::bold(16), {width / 2 - 67, 36},
+                             [this] { refuseBtnCallBack(); });
+  ui::addCaptionedButton(_bg, ui::kOrangeButton, localized("reward.accept"), ui::bold(16), {width / 2 + 60, 36},
+                         [this] { acceptBtnCallBack(); });
+  _buttonsTop = 36 + refuse.item->contentSize().height / 2;
+}
+
+void RewardPopup::setRewardRecord(const RewardRecord& reward) {
   // The title's ribbon reaches this far down the panel.
   constexpr float kRibbonDepth = 54;
 
-  Sprite* panel = addPanel("ui/main/reward_bg.png");
-  const auto [width, height] = panel->contentSize();
-  ui::addText(panel, _reward.title, ui::bold(20, kInk).within(190), {width / 2, height - 22});
-
-  const ui::CaptionedButton refuse =
-      ui::addCaptionedButton(panel, ui::kGreenButton, localized("reward.refuse"), ui::bold(16), {width / 2 - 67, 36},
-                             [this] { refuseBtnCallBack(); });
-  ui::addCaptionedButton(panel, ui::kOrangeButton, localized("reward.accept"), ui::bold(16), {width / 2 + 60, 36},
-                         [this] { acceptBtnCallBack(); });
+  _rewardId = reward.rewardId;
+  const auto [width, height] = _bg->contentSize();
+  ui::addText(_bg, reward.title, ui::bold(20, kInk).within(190), {width / 2, height - 22});
 
   std::vector<Line> lines;
-  for (const auto& operation : _reward.operations) lines.push_back(addLine(panel, *operation));
-  placeLines(lines, 36 + refuse.item->contentSize().height / 2, height - kRibbonDepth);
+  for (const auto& operation : reward.operations) lines.push_back(addLine(_bg, *operation));
+  placeLines(lines, _buttonsTop, height - kRibbonDepth);
 }
 
 void RewardPopup::onExit() { LogicMan::getInstance()->showReward(); }
 
 void RewardPopup::acceptBtnCallBack() {
   quit();
-  LogicMan::getInstance()->acceptReward(_reward.rewardId);
+  LogicMan::getInstance()->acceptReward(_rewardId);
 }
 
 void RewardPopup::refuseBtnCallBack() {
   quit();
-  LogicMan::getInstance()->refuseReward(_reward.rewardId);
+  LogicMan::getInstance()->refuseReward(_rewardId);
 }

@@ -6,7 +6,9 @@
 /// Lists a gift from the server, for the player to accept or refuse. When it has left, the flow offers the next.
 class RewardPopup : public Popup<RewardPopup> {
  public:
-  explicit RewardPopup(RewardRecord reward) : _reward(std::move(reward)) {}
+  /// Writes the gift's title and operations on the popup, once, right after it is made. The flow keeps the gift, and
+  /// applies it when it is accepted.
+  void setRewardRecord(const RewardRecord& reward);
 
  private:
   void initUI() override;
@@ -14,5 +16,8 @@ class RewardPopup : public Popup<RewardPopup> {
   void acceptBtnCallBack();
   void refuseBtnCallBack();
 
-  RewardRecord _reward;
+  engine::Sprite* _bg = nullptr;
+  /// The lines stay above this.
+  float _buttonsTop = 0;
+  int _rewardId = 0;
 };
