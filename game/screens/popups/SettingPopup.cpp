@@ -1,5 +1,7 @@
 #include "game/screens/popups/SettingPopup.h"
 
+#include <utility>
+
 #include "core/res/Localization.h"
 #include "core/util/ClientUtils.h"
 #include "game/data/GameConfig.h"
@@ -17,22 +19,29 @@ void SettingPopup::initUI() {
   ui::addText(panel, localized("setting.account"), kHeading, {25, 312, anchor::kBottomLeft});
   ui::addText(panel, ClientUtils::getUDID(), ui::bold(11).within(240), {width / 2, 290});
   ui::addText(panel, localized("audio.title"), kHeading, {25, 242, anchor::kBottomLeft});
-  addSwitch(panel, 183, "audio.music", AudioSwitch::music());
-  addSwitch(panel, 130, "audio.sound", AudioSwitch::sound());
+  _musicSelected = addSwitch(panel, 183, "audio.music", AudioSwitch::music(), [this] { toggleMusicCallBack(); });
+  _soundSelected = addSwitch(panel, 130, "audio.sound", AudioSwitch::sound(), [this] { toggleSoundCallBack(); });
   addLink(panel, 75, "setting.feedback", localized("setting.feedback"), feedbackBtnCallBack);
   addLink(panel, 24, "setting.homepage", "Facebook", homepageBtnCallBack);
   addCloseButton(panel, {275, 375});
 }
 
-void SettingPopup::addSwitch(Node* panel, float y, const char* textKey, AudioSwitch audio) {
+Sprite* SettingPopup::addSwitch(Node* panel, float y, const char* textKey, AudioSwitch audio, ui::Callback toggle) {
   ui::addText(panel, localized(textKey), ui::bold(18), {27, y + 17, anchor::kBottomLeft});
   Sprite* mark = ui::addSprite(panel, "ui/main/selected.png", {235, y + 16, anchor::kBottomLeft});
   mark->setVisible(audio.isOn());
-  ui::addTapArea(panel, {255, 53}, {15, y, anchor::kBottomLeft}, [mark, audio] {
-    ui::playClick();
-    audio.set(!audio.isOn());
-    mark->setVisible(audio.isOn());
-  });
+  ui::addTapArea(panel, {255, 53}, {15, y, anchor::kBottomLeft}, std::move(toggle));
+  return mark;
+}
+
+void SettingPopup::toggleMusicCallBack() { toggle(AudioSwitch::music(), _musicSelected); }
+
+void SettingPopup::toggleSoundCallBack() { toggle(AudioSwitch::sound(), _soundSelected); }
+
+void SettingPopup::toggle(AudioSwitch audio, Sprite* mark) {
+  ui::playClick();
+  audio.set(!audio.isOn());
+  mark->setVisible(audio.isOn());
 }
 
 void SettingPopup::addLink(Node* panel, float y, const char* textKey, const std::string& caption,
