@@ -1,5 +1,7 @@
 #include "game/screens/popups/GuidePopup.h"
 
+#include <utility>
+
 #include "core/res/Localization.h"
 #include "core/util/Format.h"
 
@@ -20,20 +22,30 @@ void GuidePopup::initUI() {
                          {180, height - 30, anchor::kTop});
   _pageNumber = ui::addText(panel, "", ui::bold(12, {254, 199, 8}), {width - 20, 20});
   _icon = ui::add(panel, make<Sprite>(), {50, height / 2});
-  _previous = addArrow(panel, "prev", {10, height / 2, anchor::kRight}, -1);
-  _next = addArrow(panel, "next", {width - 15, height / 2, anchor::kLeft}, 1);
+  _previous = addArrow(panel, "prev", {10, height / 2, anchor::kRight}, -1, [this] { prevBtnCallBack(); });
+  _next = addArrow(panel, "next", {width - 15, height / 2, anchor::kLeft}, 1, [this] { nextBtnCallBack(); });
   addCloseButton(panel, {265, 145});
-  turnPage(0);
+  showMsg();
+  refreshUI();
 }
 
-GuidePopup::Arrow GuidePopup::addArrow(Node* panel, const std::string& name, ui::Place home, int step) {
+GuidePopup::Arrow GuidePopup::addArrow(Node* panel, const std::string& name, ui::Place home, int step,
+                                       ui::Callback callback) {
   const std::string stem = "ui/main/" + name + "_btn_";
   const ui::ButtonLook look{stem + "up.png", stem + "down.png", stem + "down.png"};
-  return {ui::addButton(panel, look, home, [this, step] { turnPage(step); }), home.position, step};
+  return {ui::addButton(panel, look, home, std::move(callback)), home.position, step};
 }
 
-void GuidePopup::turnPage(int step) {
-  _page += step;
+void GuidePopup::prevBtnCallBack() {
+  if (_page <= 0) return;
+  --_page;
+  showMsg();
+  refreshUI();
+}
+
+void GuidePopup::nextBtnCallBack() {
+  if (_page >= kPages - 1) return;
+  ++_page;
   showMsg();
   refreshUI();
 }

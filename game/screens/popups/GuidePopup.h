@@ -15,8 +15,10 @@ class GuidePopup : public Popup<GuidePopup> {
   };
 
   void initUI() override;
-  Arrow addArrow(engine::Node* panel, const std::string& name, ui::Place home, int step);
-  void turnPage(int step);
+  /// `step` is the way that the arrow points: -1 back, 1 on.
+  Arrow addArrow(engine::Node* panel, const std::string& name, ui::Place home, int step, ui::Callback callback);
+  void prevBtnCallBack();
+  void nextBtnCallBack();
   void showMsg();
   void refreshUI();
 
