@@ -25,15 +25,20 @@ void addAction(Node* panel, const char* picture, const char* textKey, float y, b
 }  // namespace
 
 void FishInfoPopup::initUI() {
-  Sprite* panel = addPanel("ui/fish/fish_info_bg.png");
-  ui::addText(panel, description(), ui::plain(14, color::kYellow).boxed(kTextBox, HAlign::kLeft), {85, 210});
-  _fish.addPortrait(panel, {86, 144}, {115, 163});
+  _bg = addPanel("ui/fish/fish_info_bg.png");
+  addCloseButton(_bg, {165, 235});
+}
+
+void FishInfoPopup::setFishId(int fishId) {
+  _fish = {fishId};
+  _config = *_fish.config();
+  ui::addText(_bg, description(), ui::plain(14, color::kYellow).boxed(kTextBox, HAlign::kLeft), {85, 210});
+  _fish.addPortrait(_bg, {86, 144}, {115, 163});
   if (_fish.isOpen()) {
-    addTankButtons(panel);
+    addTankButtons(_bg);
   } else {
-    addUnlocking(panel);
+    addUnlocking(_bg);
   }
-  addCloseButton(panel, {165, 235});
 }
 
 std::string FishInfoPopup::description() const {

@@ -6,8 +6,8 @@
 /// One species: what it pays, and the buttons that unlock it or move it in and out of the tank.
 class FishInfoPopup : public Popup<FishInfoPopup> {
  public:
-  /// The tuning must know the species.
-  explicit FishInfoPopup(int fishId) : _fish{fishId}, _config(*_fish.config()) {}
+  /// Fills the popup for one species, once, right after it is made. The tuning must know the species.
+  void setFishId(int fishId);
 
  private:
   void initUI() override;
@@ -19,6 +19,7 @@ class FishInfoPopup : public Popup<FishInfoPopup> {
   /// Makes `fish` the tank's extra fish, with the times at which their periods began.
   void restock(std::map<int, int64_t> fish);
 
-  FishSpecies _fish;
+  engine::Sprite* _bg = nullptr;
+  FishSpecies _fish{0};
   ExtraFishConfig _config;
 };

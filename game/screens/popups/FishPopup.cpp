@@ -70,7 +70,7 @@ void FishPopup::addShelves(Node* panel) {
     const auto [shelf, place] = std::div(fishId - 1, kTanksPerShelf);
     const Vec2 position{55.5 + 85 * place, 337.5 - kShelf.height * shelf};
     const auto openInfo = ui::withClick([this, fishId] {
-      if (FishSpecies{fishId}.config()) FishInfoPopup::open(this, fishId);
+      if (FishSpecies{fishId}.config()) FishInfoPopup::open(this)->setFishId(fishId);
     });
     ui::addInMenu<tav::ScrollMenu>(content, ui::makeButton({"ui/fish/tank_bg.png"}, openInfo), position);
     _slotNodes[fishId] = ui::add(content, make<Node>(), position);

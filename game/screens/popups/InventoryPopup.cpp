@@ -21,8 +21,8 @@ void InventoryPopup::initUI() {
 
   for (unsigned slot = 0; slot < Game::getInstance()->inventory.items.size(); ++slot) {
     const Vec2 position = Vec2(45, 180) + kSlot.at({slot % kColumns, -static_cast<int>(slot / kColumns)});
-    _slots.push_back(
-        ui::addTapArea(panel, kSlot, position, ui::withClick([this, slot] { UseItemPopup::open(this, slot); })));
+    _slots.push_back(ui::addTapArea(panel, kSlot, position,
+                                    ui::withClick([this, slot] { UseItemPopup::open(this)->setInventoryItem(slot); })));
     showSlot(slot);
   }
   ui::addButton(panel, {"ui/main/inventory_close_btn_up.png"}, {218, 253}, [this] { closeBtnCallBack(); });

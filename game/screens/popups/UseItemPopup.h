@@ -5,25 +5,27 @@
 /// The item in one inventory slot, with the button that uses it.
 class UseItemPopup : public Popup<UseItemPopup> {
  public:
-  explicit UseItemPopup(unsigned slot) : _slot(slot) {}
+  /// Fills the popup for one slot, once, right after it is made.
+  void setInventoryItem(unsigned slot);
 
  private:
   void initUI() override;
   void useBtnCallBack();
 
-  unsigned _slot;
+  engine::Sprite* _bg = nullptr;
+  unsigned _slot = 0;
 };
 
-/// Tells why an item was not used at once. With `useOnConfirm` its OK button uses it all the same.
+/// Tells why an item was not used at once.
 class UseItemHintPopup : public Popup<UseItemHintPopup> {
  public:
-  UseItemHintPopup(unsigned slot, std::string text, bool useOnConfirm)
-      : _slot(slot), _text(std::move(text)), _useOnConfirm(useOnConfirm) {}
+  /// With `useOnConfirm` the OK button uses the slot's item all the same.
+  void setData(unsigned slot, const std::string& text, bool useOnConfirm);
 
  private:
   void initUI() override;
 
-  unsigned _slot;
-  std::string _text;
-  bool _useOnConfirm;
+  ui::Text* _text = nullptr;
+  unsigned _slot = 0;
+  bool _useOnConfirm = false;
 };

@@ -84,11 +84,15 @@ TEST_P(PopupGallery, EveryPopupIsCompleteAndCanBeClosed) {
   visit<VersionUpdatePopup>("update", false);
   visit<LevelUpPopup>("level-up", false, 9, 40);
   visit<InventoryPopup>("inventory");
-  visit<UseItemPopup>("item", 2U);
-  visit<UseItemHintPopup>("item-hint", 0U, tav::localized("usehintpopup.replace"), true);
+  UseItemPopup::open(rig.scene())->setInventoryItem(2);
+  lookAndClose("item");
+  UseItemHintPopup::open(rig.scene())->setData(0, tav::localized("usehintpopup.replace"), true);
+  lookAndClose("item-hint");
   visit<FishPopup>("fish");
-  visit<FishInfoPopup>("fish-open", 2);
-  visit<FishInfoPopup>("fish-locked", 8);
+  FishInfoPopup::open(rig.scene())->setFishId(2);
+  lookAndClose("fish-open");
+  FishInfoPopup::open(rig.scene())->setFishId(8);
+  lookAndClose("fish-locked");
 
   NotificationConfig message{.displayMsg = kLongText, .displayButton = "Take me there"};
   visit<NotificationPopup>("notice", message);
