@@ -31,6 +31,13 @@ struct World {
   std::optional<Spot> next;
   /// The foot of an arrow that points the way on.
   std::optional<Spot> nextArrow;
+
+  int getStartSlotId() const { return firstSlotId; }
+  int getSlotCount() const { return static_cast<int>(machines.size()); }
+  /// The middle of the button of the map's machine `index`, counted from 0.
+  Spot getSlotIconPos(int index) const { return machines[static_cast<size_t>(index)]; }
+  int getStarCount() const { return static_cast<int>(stars.size()); }
+  Spot getStarPos(int index) const { return stars[static_cast<size_t>(index)]; }
 };
 
 // clang-format off

@@ -15,10 +15,9 @@ bool hasFireworks(int slotId) {
 }  // namespace
 
 MapFireworks::MapFireworks(const catalogue::World& world) {
-  int slotId = world.firstSlotId;
-  for (const catalogue::Spot machine : world.machines) {
-    if (hasFireworks(slotId++)) {
-      ui::add(this, ui::makeLoopingSprite("ui/map/fireworks.plist", 1), mapParts::at(machine));
+  for (int i = 0; i < world.getSlotCount(); ++i) {
+    if (hasFireworks(world.getStartSlotId() + i)) {
+      ui::add(this, ui::makeLoopingSprite("ui/map/fireworks.plist", 1), mapParts::at(world.getSlotIconPos(i)));
     }
   }
 }

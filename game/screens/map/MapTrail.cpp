@@ -23,8 +23,8 @@ constexpr float kHeadUpDisplayHeight = 40;
 /// Where an arrow that points up at a machine has its tip: just below the machine's name.
 constexpr float kBelowMachine = 34;
 
-const SlotConfig& machineOf(const catalogue::World& world, size_t index) {
-  return *ConfigMan::getInstance()->getSlotConfig(world.firstSlotId + static_cast<int>(index));
+const SlotConfig& machineOf(const catalogue::World& world, int index) {
+  return *ConfigMan::getInstance()->getSlotConfig(world.getStartSlotId() + index);
 }
 
 void addMachine(Node* mapLayer, const SlotConfig& machine, Vec2 position, bool open) {
@@ -70,17 +70,17 @@ void addHereArrow(Node* mapLayer, Vec2 machine) {
 
 void addMapTrail(Node* mapLayer, const catalogue::World& world) {
   std::vector<int> unlockLevels;
-  for (size_t i = 0; i < world.machines.size(); ++i) unlockLevels.push_back(machineOf(world, i).unlockLevel);
-  const auto progress = MapProgress::of(unlockLevels, static_cast<int>(world.stars.size()), Game::getInstance()->level);
+  for (int i = 0; i < world.getSlotCount(); ++i) unlockLevels.push_back(machineOf(world, i).unlockLevel);
+  const auto progress = MapProgress::of(unlockLevels, world.getStarCount(), Game::getInstance()->level);
 
   // The stars come first, so that one close to a machine cannot cover its name.
   for (int i = 0; i < progress.shownStars; ++i) {
     const bool lit = i < progress.litStars;
-    ui::addSprite(mapLayer, lit ? "ui/map/star_active.png" : "ui/map/star_inactive.png", at(world.stars[i]))
+    ui::addSprite(mapLayer, lit ? "ui/map/star_active.png" : "ui/map/star_inactive.png", at(world.getStarPos(i)))
         ->setScale(lit ? kLitStarScale : 1);
   }
-  for (size_t i = 0; i < world.machines.size(); ++i) {
-    addMachine(mapLayer, machineOf(world, i), at(world.machines[i]), progress.open[i]);
+  for (int i = 0; i < world.getSlotCount(); ++i) {
+    addMachine(mapLayer, machineOf(world, i), at(world.getSlotIconPos(i)), progress.open[static_cast<size_t>(i)]);
   }
-  if (progress.here) addHereArrow(mapLayer, at(world.machines[*progress.here]));
+  if (progress.here) addHereArrow(mapLayer, at(world.getSlotIconPos(static_cast<int>(*progress.here))));
 }
