@@ -24,11 +24,11 @@ void CountUpLabel::showAmount(int64_t amount, bool animate) {
   }
   _start = _displayed;
   _startTime = _lastTickTime = tav::Time::getTimeInMilliSeconds();
-  scheduleEveryFrame(kCountTimer, [this](float) { tick(); });
-  tick();
+  scheduleEveryFrame(kCountTimer, [this](float) { tickShowCoin(); });
+  tickShowCoin();
 }
 
-void CountUpLabel::tick() {
+void CountUpLabel::tickShowCoin() {
   if (_displayed == _target) {
     unschedule(kCountTimer);
     return;

@@ -14,7 +14,8 @@ class CountUpLabel : public ui::Text {
   void showAmount(int64_t amount, bool animate);
 
  private:
-  void tick();
+  /// One step of the count, in every frame while it runs; the balance and the win both count by it.
+  void tickShowCoin();
   void write(int64_t amount);
 
   int64_t _displayed = 0;
