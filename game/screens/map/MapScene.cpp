@@ -70,16 +70,16 @@ void MapScene::addLandscape() {
 
 void MapScene::addHarbours() {
   const auto addHarbour = [this](catalogue::Spot spot, ui::Callback sail) {
-    addOnLandscape(_mapLayer, make<MenuItem>(ui::withClick(std::move(sail)), kHarbourSize), at(spot));
+    addOnLandscape(_mapLayer, make<MenuItem>(std::move(sail), kHarbourSize), at(spot));
   };
-  if (_world.previous) addHarbour(*_world.previous, [this] { prevWorldBtnCallBack(); });
-  if (_world.next) addHarbour(*_world.next, [this] { nextWorldBtnCallBack(); });
+  if (_world.previous) addHarbour(*_world.previous, [this] { prevWorldCallBack(); });
+  if (_world.next) addHarbour(*_world.next, [this] { nextWorldCallBack(); });
   if (_world.nextArrow) ui::addSprite(_mapLayer, "ui/map/next_map_arrow.png", {at(*_world.nextArrow), anchor::kBottom});
 }
 
 void MapScene::addHeadUpDisplay() {
   _statusBar = addChild(make<StatusBar>(winSize().height - 20), kHeadUpZ);
-  addChild(make<TimedBonus>(_nightLook, [this] { _statusBar->showCoin(true); }), kHeadUpZ);
+  addChild(make<TimedBonus>(_nightLook, [this] { onFirstCoinFlyingEnd(); }), kHeadUpZ);
 
   const bool hasRanking = gameConfig().releasePlatform == tav::ReleasePlatform::kAppStore;
   addCornerButton("ui/main/menu_setting.png", 290, [this] { SettingPopup::open(parent()); });
@@ -102,14 +102,11 @@ void MapScene::listen() {
     _subscriptions.push_back(source->subscribe(type, std::move(callback)));
   };
   EventMan* game = EventMan::getInstance();
-  on(game, kEventTypeCoinChanged, [this](auto*) { _statusBar->showCoin(true); });
-  on(game, kEventTypeExpChanged, [this](auto*) { _statusBar->showLevelExp(true); });
+  on(game, kEventTypeCoinChanged, [this](auto*) { onCoinChanged(); });
+  on(game, kEventTypeExpChanged, [this](auto*) { onExpChanged(); });
   on(game, kEventTypeLevelUp, [this](auto* event) { onLevelUp(event); });
-  on(game, kEventTypeGetServerInfo, [this](auto*) { refreshUI(); });
-  on(game, kEventTypeLevelChanged, [this](auto*) {
-    _statusBar->showLevelExp(false);
-    refreshUI();
-  });
+  on(game, kEventTypeGetServerInfo, [this](auto*) { onGetServerInfo(); });
+  on(game, kEventTypeLevelChanged, [this](auto*) { onLevelChanged(); });
 
   tav::AdLogicMan* ads = tav::AdLogicMan::getInstance();
   on(ads, tav::kEventTypeWatchRewardedVideo, [this](auto*) { _freeCoinsMenu->setVisible(false); });
@@ -138,11 +135,34 @@ void MapScene::setNight(bool night) {
   if (night) _nightLights = ui::addSprite(_background, artFile("bg_light.png"), {0, 0, anchor::kBottomLeft});
 }
 
+void MapScene::onFirstCoinFlyingEnd() { _statusBar->showCoin(true); }
+
+void MapScene::onCoinChanged() { _statusBar->showCoin(true); }
+
+void MapScene::onExpChanged() { _statusBar->showLevelExp(true); }
+
+void MapScene::onGetServerInfo() { refreshUI(); }
+
+void MapScene::onLevelChanged() {
+  _statusBar->showLevelExp(false);
+  refreshUI();
+}
+
 void MapScene::onLevelUp(tav::WEvent* event) {
   const auto* rise = dynamic_cast<const LevelUpEvent*>(event);
   if (!rise) return;
   LogicMan::getInstance()->onLevelUp();
   LevelUpPopup::open(this, rise->newSlotsUnlocked, rise->oldLevel, rise->newLevel);
+}
+
+void MapScene::prevWorldCallBack() {
+  prevWorldBtnCallBack();
+  ui::playClick();
+}
+
+void MapScene::nextWorldCallBack() {
+  nextWorldBtnCallBack();
+  ui::playClick();
 }
 
 void MapScene::prevWorldBtnCallBack() const { LogicMan::getInstance()->enterMap(_world.index - 1); }

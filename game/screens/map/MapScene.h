@@ -36,7 +36,15 @@ class MapScene : public engine::Layer {
   void refreshUI();
   void setNight(bool night);
 
+  void onFirstCoinFlyingEnd();
+  void onCoinChanged();
+  void onExpChanged();
+  void onGetServerInfo();
+  void onLevelChanged();
   void onLevelUp(tav::WEvent* event);
+  /// The harbours' buttons: each sails, then clicks.
+  void prevWorldCallBack();
+  void nextWorldCallBack();
   void prevWorldBtnCallBack() const;
   void nextWorldBtnCallBack();
 
