@@ -43,38 +43,39 @@ SlotScene::SlotScene() : _machine(*game().curSlotConfig) {
 }
 
 void SlotScene::initUI() {
-  Node* background = ui::addLayoutRoot(this);
-  Node* root = ui::addLayoutRoot(this);
-  ui::addSprite(background, _machine.getSlotRoot() + "ocean_bg.jpg", {0, 480, anchor::kTopLeft});
-  ui::addSprite(background, _machine.getSlotRoot() + "spin_bg.jpg", {0, 0, anchor::kBottomLeft});
-  _tank = background->addChild(make<FishTank>(*root, [this] { showCoin(); }));
+  Node* backgroundRoot = ui::addLayoutRoot(this);
+  Node* sceneNode = ui::addLayoutRoot(this);
+  ui::addSprite(backgroundRoot, _machine.getSlotRoot() + "ocean_bg.jpg", {0, 480, anchor::kTopLeft});
+  ui::addSprite(backgroundRoot, _machine.getSlotRoot() + "spin_bg.jpg", {0, 0, anchor::kBottomLeft});
+  _tankNode = backgroundRoot->addChild(make<FishTank>(*sceneNode, [this] { showCoin(); }));
 
-  _freeSpinOverlays = root->addChild(make<FreeSpinOverlays>(_machine));
-  _board = root->addChild(make<ReelBoard>(_machine, game().result.grid), kBoardZ);
+  _freeSpinOverlays = sceneNode->addChild(make<FreeSpinOverlays>(_machine));
+  _spinBoard = sceneNode->addChild(make<ReelBoard>(_machine, game().result.grid), kBoardZ);
   const Presentation::Callbacks callbacks{.onBonusShown = [this] { BonusWelcomeFlash::open(this); },
                                           .onRoundEnd = [this] { onRoundEnd(); }};
-  _presentation = root->addChild(make<Presentation>(*_board, callbacks), kBoardZ);
+  _presentation = sceneNode->addChild(make<Presentation>(*_spinBoard, callbacks), kBoardZ);
 
-  _buffs = root->addChild(make<BuffDisplay>(_machine.id == kGuidedMachine ? 225.0F : 255.0F));
-  _statusBar = root->addChild(make<StatusBar>(321.0F));
-  _expBuffBadge = ui::addSprite(root, "ui/main/double_badge.png", {310, 335});
-  _controls = root->addChild(make<ControlBar>([this] { spinBtnCallBack(); }, [this] { holdSpinCallBack(); }));
-  addTopButtons(root);
+  _buffNode = sceneNode->addChild(make<BuffDisplay>(_machine.id == kGuidedMachine ? 225.0F : 255.0F));
+  _statusBar = sceneNode->addChild(make<StatusBar>(321.0F));
+  _expBuffBadge = ui::addSprite(sceneNode, "ui/main/double_badge.png", {310, 335});
+  _controls = sceneNode->addChild(make<ControlBar>([this] { spinBtnCallBack(); }, [this] { holdSpinCallBack(); }));
+  addTopButtons(sceneNode);
   showBuffs();
 }
 
-void SlotScene::addTopButtons(Node* root) {
-  ui::addButton(root, {"ui/main/menu_btn_on.png"}, {35, 477, anchor::kTopRight}, [this] { MenuPopup::open(this); });
-  ui::addButton(root, {"ui/main/inventory_btn_on.png"}, {65, 477, anchor::kTopRight}, [this] {
+void SlotScene::addTopButtons(Node* sceneNode) {
+  ui::addButton(sceneNode, {"ui/main/menu_btn_on.png"}, {35, 477, anchor::kTopRight},
+                [this] { MenuPopup::open(this); });
+  ui::addButton(sceneNode, {"ui/main/inventory_btn_on.png"}, {65, 477, anchor::kTopRight}, [this] {
     InventoryPopup::open(this);
     _inventoryAlert->setVisible(false);
   });
-  _inventoryAlert = ui::addSprite(root, "ui/main/alert.png", {65, 477, anchor::kTopRight});
+  _inventoryAlert = ui::addSprite(sceneNode, "ui/main/alert.png", {65, 477, anchor::kTopRight});
   _inventoryAlert->setVisible(game().inventoryNewItemFlag);
   if (_machine.id == kGuidedMachine) {
-    ui::addButton(root, {"ui/main/guide_btn_up.png"}, {275, 462}, [this] { GuidePopup::open(this); });
+    ui::addButton(sceneNode, {"ui/main/guide_btn_up.png"}, {275, 462}, [this] { GuidePopup::open(this); });
   }
-  ui::addButton(root, {"ui/main/help_btn_on.png"}, {305, 462}, [this] { PayTablePopup::open(this); });
+  ui::addButton(sceneNode, {"ui/main/help_btn_on.png"}, {305, 462}, [this] { PayTablePopup::open(this); });
 }
 
 template <class Event>
@@ -105,7 +106,7 @@ void SlotScene::listen() {
   });
   on<LevelUpEvent>(kEventTypeLevelUp, [this](const LevelUpEvent& event) {
     LogicMan::getInstance()->onLevelUp();
-    _tank->refreshFishUI();
+    _tankNode->refreshFishUI();
     LevelUpPopup::open(this, event.newSlotsUnlocked, event.oldLevel, event.newLevel);
   });
 
@@ -117,15 +118,15 @@ void SlotScene::listen() {
 
   on(kEventTypeBuffChanged, [this] { showBuffs(); });
   on<BuffUpdateEvent>(kEventTypeBuffUpdate,
-                      [this](const BuffUpdateEvent& event) { _buffs->showBuffLabels(event.infos); });
-  on(kEventTypeTickSecond, [this] { _buffs->showTimeLeft(); });
+                      [this](const BuffUpdateEvent& event) { _buffNode->showBuffLabels(event.infos); });
+  on(kEventTypeTickSecond, [this] { _buffNode->showTimeLeft(); });
   on(kEventTypeGetServerInfo, [this] {
     showBuffs();
-    _tank->refreshExtraFishUI();
+    _tankNode->refreshExtraFishUI();
   });
-  on(kEventTypeExtraFishChanged, [this] { _tank->refreshExtraFishUI(); });
+  on(kEventTypeExtraFishChanged, [this] { _tankNode->refreshExtraFishUI(); });
   on<ExtraFishOutputEvent>(kEventTypeExtraFishOutput,
-                           [this](const ExtraFishOutputEvent& event) { _tank->onExtraFishOutput(event.fishId); });
+                           [this](const ExtraFishOutputEvent& event) { _tankNode->onExtraFishOutput(event.fishId); });
 }
 
 void SlotScene::onAppear() {
@@ -156,5 +157,5 @@ void SlotScene::showSpinWin() {
 void SlotScene::showBuffs() {
   _expBuffBadge->setVisible(game().expBuff.multiply > 0);
   _controls->showWinBuffBadge(game().winBuff.multiply > 0);
-  _buffs->showBuffs();
+  _buffNode->showBuffs();
 }

@@ -29,7 +29,7 @@ class SlotScene : public engine::Layer {
   // SlotScene.cpp: the layout, the displays and the events.
 
   void initUI();
-  void addTopButtons(engine::Node* root);
+  void addTopButtons(engine::Node* sceneNode);
   void listen();
   template <class Event>
   void on(const char* type, std::function<void(const Event&)> reaction);
@@ -68,13 +68,13 @@ class SlotScene : public engine::Layer {
   void onFishFed();
 
   const SlotConfig& _machine;
-  ReelBoard* _board = nullptr;
+  ReelBoard* _spinBoard = nullptr;
   Presentation* _presentation = nullptr;
   FreeSpinOverlays* _freeSpinOverlays = nullptr;
-  FishTank* _tank = nullptr;
+  FishTank* _tankNode = nullptr;
   StatusBar* _statusBar = nullptr;
   ControlBar* _controls = nullptr;
-  BuffDisplay* _buffs = nullptr;
+  BuffDisplay* _buffNode = nullptr;
   engine::Node* _expBuffBadge = nullptr;
   engine::Node* _inventoryAlert = nullptr;
   std::vector<tav::Subscription> _subscriptions;

@@ -22,7 +22,7 @@ bool isAutoSpinOn() { return Game::getInstance()->autoSpin; }
 }  // namespace
 
 bool SlotScene::onTouchBegan(const Touch& touch) {
-  _touchOnBoard = _spinEnabled && kReelBoardRect.contains(_board->toLocal(touch.location));
+  _touchOnBoard = _spinEnabled && kReelBoardRect.contains(_spinBoard->toLocal(touch.location));
   return true;
 }
 
@@ -48,7 +48,7 @@ void SlotScene::userSpin() {
     startSpin();
   } else {
     _controls->enableSpinButton(false);
-    _board->quickStop();
+    _spinBoard->quickStop();
   }
 }
 
@@ -65,7 +65,7 @@ void SlotScene::startSpin() {
   _controls->offerDoubleWin(true);
   if (!result().isInFreeSpin()) _controls->showWin(false, 0, /*isSpinWin=*/true);
   _presentation->stop();
-  _board->startSpin(result().grid, [] { LogicMan::getInstance()->checkDelayedEvent(); });
+  _spinBoard->startSpin(result().grid, [] { LogicMan::getInstance()->checkDelayedEvent(); });
 }
 
 void SlotScene::onSpinRefused() {
@@ -81,7 +81,7 @@ void SlotScene::showBetResults() {
   showCoin();
   enableSpin(false);
   _roundBlinkDone = _fishFoodDone = false;
-  _tank->showGenFishFoods(*_board, _meal, [this] { onFishFed(); });
+  _tankNode->showGenFishFoods(*_spinBoard, _meal, [this] { onFishFed(); });
 
   const bool hasSequel = !result().bonusLines.empty() || !result().scatterPositions.empty() || result().isInFreeSpin();
   if (!result().winLines.empty() && !hasSequel) roundBlinkEnableSpin();
@@ -107,7 +107,7 @@ void SlotScene::onRoundEnd() {
 }
 
 void SlotScene::startNextFreeSpin() {
-  _tank->showLeftFreeSpin(result().freeSpinsLeft);
+  _tankNode->showLeftFreeSpin(result().freeSpinsLeft);
   startSpin();
 }
 

@@ -26,6 +26,10 @@ std::string localizedFile(const std::string& file) {
 }  // namespace
 
 ControlBar::ControlBar(ui::Callback onSpinTapped, ui::Callback onSpinHeld) {
+  initSpinUI(std::move(onSpinTapped), std::move(onSpinHeld));
+}
+
+void ControlBar::initSpinUI(ui::Callback onSpinTapped, ui::Callback onSpinHeld) {
   addWinDisplay();
   addBetControls();
 

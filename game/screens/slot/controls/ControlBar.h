@@ -27,6 +27,7 @@ class ControlBar : public engine::Node {
   void refreshDoubleWin();
 
  private:
+  void initSpinUI(ui::Callback onSpinTapped, ui::Callback onSpinHeld);
   void addWinDisplay();
   void addBetControls();
   void addDoubleWinButton();
