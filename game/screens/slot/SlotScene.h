@@ -51,6 +51,8 @@ class SlotScene : public engine::Layer {
   /// Spins, or cuts short the spin that is running.
   void userSpin();
   void startSpin();
+  /// The controls and the presentation make way for the spin that has been settled.
+  void onSpinStart();
   void onSpinRefused();
 
   void showBetResults();

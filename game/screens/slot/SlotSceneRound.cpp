@@ -57,6 +57,11 @@ void SlotScene::startSpin() {
   if (start == LogicMan::kSpinNoCoins) onSpinRefused();
   if (start != LogicMan::kSpinStarted) return;
 
+  onSpinStart();
+  _spinBoard->startSpin(result().grid, [] { LogicMan::getInstance()->checkDelayedEvent(); });
+}
+
+void SlotScene::onSpinStart() {
   _meal = PlayerFish::Meal::ofLastSpin();
   _roundBlinkDone = false;
   enableSpin(false);
@@ -65,7 +70,6 @@ void SlotScene::startSpin() {
   _controls->offerDoubleWin(true);
   if (!result().isInFreeSpin()) _controls->showWin(false, 0, /*isSpinWin=*/true);
   _presentation->stop();
-  _spinBoard->startSpin(result().grid, [] { LogicMan::getInstance()->checkDelayedEvent(); });
 }
 
 void SlotScene::onSpinRefused() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "game/data/player/Game.h"
 #include "game/screens/slot/reels/BoardGeometry.h"
@@ -23,8 +24,12 @@ constexpr int kAnyHeight = 0;
 }  // namespace
 
 Reel::Reel(const SlotConfig& machine, int index, const SymbolGrid& grid) : _machine(machine), _index(index) {
+  initSymbols(grid);
+}
+
+void Reel::initSymbols(const SymbolGrid& grid) {
   takeResult(grid);
-  for (const int id : _result) addSymbolSprite(id);
+  for (const int id : _result) setActiveSymbol(addSymbolSprite(id));
   genActiveSymbol(kAnyHeight);
   placeSprites();
 }
@@ -52,7 +57,7 @@ void Reel::quickStop() {
     _columnState = SpinState::kSteady;
     _columnSpeed = kFullSpeed;
   }
-  _rowsToSpin = std::min(_rowsToSpin, _rowsSpun + _pendingCells + 1);
+  _rowsToSpin = std::min(_rowsToSpin, _rowsSpun + _pendingSymbols + 1);
 }
 
 void Reel::update(float seconds) {
@@ -60,12 +65,10 @@ void Reel::update(float seconds) {
   _columnOffset += _columnSpeed * seconds;
   if (_columnState == SpinState::kDecelerating) {
     updateInDecelState(seconds);
+  } else if (_columnState == SpinState::kAccelerating) {
+    updateInAccelState(seconds);
   } else {
-    if (_columnState == SpinState::kAccelerating) updateInAccelState(seconds);
-    if (const float rowHeight = cellSize(_machine).height; _columnOffset <= -rowHeight) {
-      _columnOffset += rowHeight;
-      spinOneRow();
-    }
+    updateInSteadyState();
   }
   placeSprites();
 }
@@ -73,6 +76,14 @@ void Reel::update(float seconds) {
 void Reel::updateInAccelState(float seconds) {
   _columnSpeed = std::max(_columnSpeed + kStartAcceleration * seconds, kFullSpeed);
   if (_columnSpeed == kFullSpeed) _columnState = SpinState::kSteady;
+  updateInSteadyState();
+}
+
+void Reel::updateInSteadyState() {
+  if (const float rowHeight = cellSize(_machine).height; _columnOffset <= -rowHeight) {
+    _columnOffset += rowHeight;
+    spinOneRow();
+  }
 }
 
 void Reel::updateInDecelState(float seconds) {
@@ -87,37 +98,39 @@ void Reel::spinOneRow() {
   if (resultRow < 0) {
     genActiveSymbol(-resultRow);
   } else if (resultRow < _machine.rows) {
-    addSymbolSprite(_result[resultRow]);
+    setActiveSymbol(addSymbolSprite(_result[resultRow]));
   } else {
     genActiveSymbol(_rowsToSpin);
     _columnState = SpinState::kDecelerating;
     _columnSpeed = kBounceSpeed;
   }
-  dropBottomCell();
 }
 
-void Reel::addSymbolSprite(int id) {
+Reel::ActiveSymbol Reel::addSymbolSprite(int id) {
   if (id < 0) {
-    const ActiveSymbol below = _cells.back();
-    _cells.push_back({id, below.sprite, below.rowsAboveHead + 1});
-    --_pendingCells;
-  } else {
-    _cells.push_back({id, addChild(make<Sprite>(_machine.getSymbolImage(id))), 0});
-    _pendingCells = heightOf(id) - 1;
+    const ActiveSymbol& below = _cells.back();
+    --_pendingSymbols;
+    return {id, below.sprite, below.rowsAboveHead + 1};
   }
+  _pendingSymbols = heightOf(id) - 1;
+  return {id, addChild(make<Sprite>(_machine.getSymbolImage(id))), 0};
+}
+
+void Reel::setActiveSymbol(ActiveSymbol cell) {
+  _cells.push_back(std::move(cell));
+  if (std::ssize(_cells) <= _machine.rows + 1) return;
+  // The bottom cell has left the window. Its sprite goes with it unless the cell above shows the same symbol.
+  if (_cells[0].sprite != _cells[1].sprite) _cells[0].sprite->removeFromParent();
+  _cells.pop_front();
 }
 
 void Reel::genActiveSymbol(int maxHeight) {
-  if (_pendingCells > 0) {
-    addSymbolSprite(-std::abs(_cells.back().id));
+  if (_pendingSymbols > 0) {
+    setActiveSymbol(addSymbolSprite(-std::abs(_cells.back().id)));
   } else {
-    addSymbolSprite(_machine.genSymbol(Game::getInstance()->symbolProbGroup, _index, /*weighted=*/false, maxHeight));
+    setActiveSymbol(addSymbolSprite(
+        _machine.genSymbol(Game::getInstance()->symbolProbGroup, _index, /*weighted=*/false, maxHeight)));
   }
-}
-
-void Reel::dropBottomCell() {
-  if (_cells[0].sprite != _cells[1].sprite) _cells[0].sprite->removeFromParent();
-  _cells.pop_front();
 }
 
 void Reel::placeSprites() {

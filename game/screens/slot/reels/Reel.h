@@ -36,14 +36,19 @@ class Reel : public engine::Node {
   const ActiveSymbol& getActiveSymbol(int row) const { return _cells[row]; }
 
  private:
+  void initSymbols(const SymbolGrid& grid);
   void takeResult(const SymbolGrid& grid);
   void updateInAccelState(float seconds);
+  /// Passes a row when the cells have moved by one. The accelerating step ends with it too.
+  void updateInSteadyState();
   void updateInDecelState(float seconds);
   void spinOneRow();
 
-  void addSymbolSprite(int id);
+  /// The cell that enters next at the top, with the symbol `id`.
+  ActiveSymbol addSymbolSprite(int id);
+  /// Lets `cell` in at the top; once the column is full, the bottom cell leaves.
+  void setActiveSymbol(ActiveSymbol cell);
   void genActiveSymbol(int maxHeight);
-  void dropBottomCell();
   void placeSprites();
   int heightOf(int id) const;
 
@@ -52,7 +57,7 @@ class Reel : public engine::Node {
   /// From the bottom row to the one just above the window.
   std::deque<ActiveSymbol> _cells;
   /// The upper cells of the topmost symbol that have yet to enter.
-  int _pendingCells = 0;
+  int _pendingSymbols = 0;
   /// The window's rows, from the bottom.
   std::vector<int> _result;
 
