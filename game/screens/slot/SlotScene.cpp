@@ -51,7 +51,7 @@ void SlotScene::initUI() {
 
   _freeSpinOverlays = sceneNode->addChild(make<FreeSpinOverlays>(_machine));
   _spinBoard = sceneNode->addChild(make<ReelBoard>(_machine, game().result.grid), kBoardZ);
-  const Presentation::Callbacks callbacks{.onBonusShown = [this] { BonusWelcomeFlash::open(this); },
+  const Presentation::Callbacks callbacks{.onBonusShown = [this] { showBonusWelcome(); },
                                           .onRoundEnd = [this] { onRoundEnd(); }};
   _presentation = sceneNode->addChild(make<Presentation>(*_spinBoard, callbacks), kBoardZ);
 

@@ -58,9 +58,14 @@ class SlotScene : public engine::Layer {
   void showBetResults();
   void onRoundEnd();
   void startNextFreeSpin();
+  /// The flashes, whose leaving starts the bonus game and the free spins.
+  void showBonusWelcome();
+  void showFreeSpinWelcome();
 
   void onEnterSlot();
   void onFreeSpinStart();
+  /// The overlays are lit: the first free spin.
+  void onFreeSpinAppear();
   void onBonusGameEnd();
   void onDoubleWinGameEnd();
 

@@ -92,6 +92,10 @@ void SlotScene::showBetResults() {
   _presentation->showResult();
 }
 
+void SlotScene::showBonusWelcome() { BonusWelcomeFlash::open(this); }
+
+void SlotScene::showFreeSpinWelcome() { FreeSpinWelcomeFlash::open(this); }
+
 void SlotScene::onRoundEnd() {
   const bool hasFreeSpins = result().freeSpinsLeft >= 1;
   if (result().isInFreeSpin()) {
@@ -101,7 +105,7 @@ void SlotScene::onRoundEnd() {
       LogicMan::getInstance()->endFreeSpin();
     }
   } else if (hasFreeSpins) {
-    FreeSpinWelcomeFlash::open(this);
+    showFreeSpinWelcome();
   } else if (isAutoSpinOn()) {
     startSpin();
   } else {
@@ -122,10 +126,12 @@ void SlotScene::onEnterSlot() {
 }
 
 void SlotScene::onFreeSpinStart() {
-  _freeSpinOverlays->appear([this] {
-    _controls->showWin(false, 0, /*isSpinWin=*/true);
-    startNextFreeSpin();
-  });
+  _freeSpinOverlays->appear([this] { onFreeSpinAppear(); });
+}
+
+void SlotScene::onFreeSpinAppear() {
+  _controls->showWin(false, 0, /*isSpinWin=*/true);
+  startNextFreeSpin();
 }
 
 void SlotScene::onBonusGameEnd() {

@@ -66,7 +66,7 @@ void Paylines::showLineNumber(bool show) {
   slide(_rightNumberNode, {kSlideDistance, 0}, show);
 }
 
-void Paylines::blinkLine(int payline) { _lines[payline]->runAction(blinking()); }
+void Paylines::blinkLine(int payline) { blinkSprite(_lines[payline]); }
 
 void Paylines::hideAllLines() {
   for (Sprite* line : _lines) {

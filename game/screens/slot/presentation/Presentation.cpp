@@ -80,13 +80,15 @@ void Presentation::showRoundBlinkEachStage(int payline) {
   for (int reel = 0; reel < result().winLines.at(payline); ++reel) {
     markCell(payline, reel, EffectOccasion::kWinningLine);
   }
-  endStageAfter(kTwoBlinksSeconds, [this, payline] {
-    if (const auto next = result().winLines.upper_bound(payline); next != result().winLines.end()) {
-      showRoundBlinkEachStage(next->first);
-    } else {
-      showRoundBlinkAllStage();
-    }
-  });
+  endStageAfter(kTwoBlinksSeconds, [this, payline] { showRoundBlinkEachCallBack(payline); });
+}
+
+void Presentation::showRoundBlinkEachCallBack(int payline) {
+  if (const auto next = result().winLines.upper_bound(payline); next != result().winLines.end()) {
+    showRoundBlinkEachStage(next->first);
+  } else {
+    showRoundBlinkAllStage();
+  }
 }
 
 void Presentation::showRoundBlinkBonusStage() {
@@ -94,24 +96,28 @@ void Presentation::showRoundBlinkBonusStage() {
     _paylines->blinkLine(payline);
     for (const int reel : reels) markCell(payline, reel, EffectOccasion::kTrigger);
   }
-  endStageAfter(effectSeconds(_board.machine(), kSymbolBonus), [this] {
-    if (_replaying) {
-      showRoundBlinkStage();
-    } else {
-      _callbacks.onBonusShown();
-    }
-  });
+  endStageAfter(effectSeconds(_board.machine(), kSymbolBonus), [this] { onRoundBlinkBonusStageEndCallBack(); });
+}
+
+void Presentation::onRoundBlinkBonusStageEndCallBack() {
+  if (_replaying) {
+    showRoundBlinkStage();
+  } else {
+    _callbacks.onBonusShown();
+  }
 }
 
 void Presentation::showRoundBlinkScatterStage() {
   _paylines->hideAllLines();
   for (const CellPosition cell : result().scatterPositions) animateSymbol(_board, cell, EffectOccasion::kTrigger);
-  endStageAfter(effectSeconds(_board.machine(), kSymbolScatter), _callbacks.onRoundEnd);
+  endStageAfter(effectSeconds(_board.machine(), kSymbolScatter), [this] { onRoundBlinkScatterStageEndCallBack(); });
 }
+
+void Presentation::onRoundBlinkScatterStageEndCallBack() { _callbacks.onRoundEnd(); }
 
 void Presentation::markCell(int payline, int reel, EffectOccasion occasion) {
   const CellPosition cell{_board.machine().scheme->lines[payline].rows[reel], reel};
-  _board.addFrame(payline, cell)->runAction(blinking());
+  blinkSprite(_board.addFrame(payline, cell));
   animateSymbol(_board, cell, occasion);
 }
 

@@ -33,7 +33,11 @@ class Presentation : public engine::Node {
   void showRoundBlinkAllStage();
   void onRoundBlinkAllStageEndCallBack();
   void showRoundBlinkEachStage(int payline);
+  /// On to the next winning line, or back to all of them after the last.
+  void showRoundBlinkEachCallBack(int payline);
   void showRoundBlinkBonusStage();
+  void onRoundBlinkBonusStageEndCallBack();
+  void onRoundBlinkScatterStageEndCallBack();
   void markCell(int payline, int reel, EffectOccasion occasion);
   /// Clears the board after that time, and goes on with `next`.
   void endStageAfter(float seconds, std::function<void()> next);

@@ -17,9 +17,9 @@ Action swelling(EffectOccasion occasion) {
 
 }  // namespace
 
-Action blinking() {
-  return act::forever(act::sequence({act::show(), act::fadeTo(0.3F, 128), act::fadeTo(0.3F, kOpaque), act::delay(0.2F),
-                                     act::hide(), act::delay(0.2F)}));
+void blinkSprite(Node* sprite) {
+  sprite->runAction(act::forever(act::sequence({act::show(), act::fadeTo(0.3F, 128), act::fadeTo(0.3F, kOpaque),
+                                                act::delay(0.2F), act::hide(), act::delay(0.2F)})));
 }
 
 float effectSeconds(const SlotConfig& machine, int symbolId) {
@@ -42,7 +42,7 @@ Sprite* animateSymbol(ReelBoard& board, CellPosition cell, EffectOccasion occasi
     case SymbolKind::kNone: break;
     case SymbolKind::kPlainSpecial: repeat({ui::playSheet(machine.getSymbolAnim(id, ".plist"), kSheetSeconds)}); break;
     case SymbolKind::kHigh: repeat({act::scaleTo(0.5F, Vec2(-1.2, 1.2)), act::scaleTo(0.5F, 1)}); break;
-    case SymbolKind::kBlinking: standIn->runAction(blinking()); break;
+    case SymbolKind::kBlinking: blinkSprite(standIn); break;
     case SymbolKind::kSpecial:
       ui::addSprite(standIn, machine.getSymbolAnim(id, ".png"), standIn->contentSize().center())
           ->runAction(act::forever(act::rotateBy(kEffectSeconds, 360)));

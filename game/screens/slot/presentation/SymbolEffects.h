@@ -10,7 +10,7 @@ enum class EffectOccasion { kWinningLine, kTrigger, kFishFood };
 inline constexpr float kTwoBlinksSeconds = 2;
 
 /// Shows, dims, brightens and hides a node, once a second until it is stopped.
-engine::Action blinking();
+void blinkSprite(engine::Node* sprite);
 
 /// How long the symbol takes to go through its effect twice; 0 for one that is never animated.
 float effectSeconds(const SlotConfig& machine, int symbolId);
