@@ -83,8 +83,8 @@ PlayerFish::Meal PlayerFish::Meal::ofLastSpin() {
 
 PlayerFish::PlayerFish()
     : Fish(speciesOfLevel()),
-      _foodProgressBg(ui::addSprite(this, "ui/fish/fish_food_progress_bg.png", {0, 0, anchor::kBottom})),
-      _foodProgress(ui::add(this, make<ProgressBar>("ui/fish/fish_food_progress.png"), {0, 0, anchor::kBottom})) {
+      _fishFoodProgressBg(ui::addSprite(this, "ui/fish/fish_food_progress_bg.png", {0, 0, anchor::kBottom})),
+      _fishFoodProgress(ui::add(this, make<ProgressBar>("ui/fish/fish_food_progress.png"), {0, 0, anchor::kBottom})) {
   placeFoodBar();
   refreshFishUI();
 }
@@ -104,21 +104,21 @@ void PlayerFish::refreshFishUI() {
 }
 
 void PlayerFish::placeFoodBar() {
-  const Size bar = _foodProgressBg->contentSize();
+  const Size bar = _fishFoodProgressBg->contentSize();
   const float barY = bodySize().height + kFoodBarGap;
-  _foodProgressBg->setPosition({0, barY});
-  _foodProgress->setPosition({0, barY + 0.5});
+  _fishFoodProgressBg->setPosition({0, barY});
+  _fishFoodProgress->setPosition({0, barY + 0.5});
   setContentSize({std::max(bar.width, bodySize().width), barY + bar.height});
   showFishFood({.percentageLeft = foodPercentage()}, nullptr);
 }
 
 void PlayerFish::showFishFood(Meal meal, const std::function<void()>& onFull) {
   std::vector<Action> fills;
-  float from = _foodProgress->percentage();
+  float from = _fishFoodProgress->percentage();
   for (int bar = 0; bar < meal.fullBars; ++bar, from = 0) {
     fills.push_back(act::progressFromTo(kFillSeconds, from, 100));
     fills.push_back(act::call(onFull));
   }
   fills.push_back(act::progressFromTo(kFillSeconds, from, meal.percentageLeft));
-  _foodProgress->runAction(act::sequence(std::move(fills)));
+  _fishFoodProgress->runAction(act::sequence(std::move(fills)));
 }

@@ -50,11 +50,11 @@ class PlayerFish : public Fish {
   /// Calls `onFull` each time the bar has filled.
   void showFishFood(Meal meal, const std::function<void()>& onFull);
   /// In the tank's coordinates.
-  engine::Vec2 foodBarPosition() const { return position() + _foodProgress->position(); }
+  engine::Vec2 foodBarPosition() const { return position() + _fishFoodProgress->position(); }
 
  private:
   void placeFoodBar();
 
-  engine::Sprite* _foodProgressBg;
-  engine::ProgressBar* _foodProgress;
+  engine::Sprite* _fishFoodProgressBg;
+  engine::ProgressBar* _fishFoodProgress;
 };

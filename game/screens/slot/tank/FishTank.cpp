@@ -25,11 +25,14 @@ float randomFraction() { return static_cast<float>(tav::Random::dRandomUniform2(
 
 }  // namespace
 
-FishTank::FishTank(Node& flightLayer, std::function<void()> onCoinArrived)
-    : _flightLayer(flightLayer),
-      _coins(addChild(make<TankCoins>(flightLayer, std::move(onCoinArrived)), kCoinsZ)),
-      _fish(addChild(make<PlayerFish>(), kPlayerFishZ)) {
-  _fish->startSwimming();
+FishTank::FishTank(Node& flightLayer, std::function<void()> fishCoinCollected) : _flightLayer(flightLayer) {
+  initFishUI(std::move(fishCoinCollected));
+}
+
+void FishTank::initFishUI(std::function<void()> fishCoinCollected) {
+  _coins = addChild(make<TankCoins>(_flightLayer, std::move(fishCoinCollected)), kCoinsZ);
+  _fishNode = addChild(make<PlayerFish>(), kPlayerFishZ);
+  _fishNode->startSwimming();
   refreshExtraFishUI();
   schedule("tick", kTickSeconds, [this] { fishUpdate(); });
 }
@@ -41,21 +44,21 @@ void FishTank::refreshExtraFishUI() {
     return game.extraFish.contains(species) && ConfigMan::getInstance()->extraFishConfigs.contains(species);
   };
 
-  for (const auto& [species, fish] : std::map(_extraFish)) {
+  for (const auto& [species, fish] : std::map(_extraFishSprites)) {
     if (belongs(species)) continue;
     fish->removeFromParent();
-    _extraFish.erase(species);
+    _extraFishSprites.erase(species);
   }
   for (const auto& [species, outputStart] : game.extraFish) {
-    if (!belongs(species) || _extraFish.contains(species)) continue;
-    _extraFish[species] = addChild(make<Fish>(species), kExtraFishZ);
-    _extraFish[species]->startSwimming();
+    if (!belongs(species) || _extraFishSprites.contains(species)) continue;
+    _extraFishSprites[species] = addChild(make<Fish>(species), kExtraFishZ);
+    _extraFishSprites[species]->startSwimming();
   }
 }
 
 void FishTank::onExtraFishOutput(int fishId) {
-  const auto found = _extraFish.find(fishId);
-  if (found == _extraFish.end()) return;
+  const auto found = _extraFishSprites.find(fishId);
+  if (found == _extraFishSprites.end()) return;
   Fish* fish = found->second;
   const Action drop = act::call([this, fish] { _coins->showCoinFall(TankCoins::kExtraFishCoin, fish->position()); });
   fish->runAction(
@@ -92,10 +95,7 @@ void FishTank::showGenFishFoods(ReelBoard& board, PlayerFish::Meal meal, std::fu
   }
 
   ui::playSound("audio/fish_food.mp3");
-  std::function<void()> feed = [this, meal, onFed = std::move(onFed)] {
-    _fish->showFishFood(meal, [this] { onFishFoodProgressFull(); });
-    onFed();
-  };
+  std::function<void()> feed = [this, meal, onFed = std::move(onFed)] { onFirstFishFoodFlyingEnd(meal, onFed); };
   const float seconds = effectSeconds(board.machine(), kSymbolFishFood);
   if (seconds == 0) {
     feed();
@@ -110,7 +110,7 @@ void FishTank::showGenFishFoods(ReelBoard& board, PlayerFish::Meal meal, std::fu
 }
 
 void FishTank::throwPellets(const Sprite& source, const std::function<void()>& onFirstArrived) {
-  const Vec2 target = _fish->foodBarPosition();
+  const Vec2 target = _fishNode->foodBarPosition();
   const int pellets = std::min(2 * Game::getInstance()->betLevel + 5, kMaxPellets);
   for (int pellet = 0; pellet < pellets; ++pellet) {
     const Vec2 scatter{randomFraction() - 0.5F, randomFraction() - 0.5F};
@@ -124,6 +124,11 @@ void FishTank::throwPellets(const Sprite& source, const std::function<void()>& o
   }
 }
 
+void FishTank::onFirstFishFoodFlyingEnd(PlayerFish::Meal meal, const std::function<void()>& onFed) {
+  _fishNode->showFishFood(meal, [this] { onFishFoodProgressFull(); });
+  onFed();
+}
+
 void FishTank::onFishFoodProgressFull() {
-  if (Game::getInstance()->fishShowCoinCount > 0) _coins->showCoinFall(TankCoins::kOwnFishCoin, _fish->position());
+  if (Game::getInstance()->fishShowCoinCount > 0) _coins->showCoinFall(TankCoins::kOwnFishCoin, _fishNode->position());
 }

@@ -10,10 +10,11 @@
 /// The strip of water above the machine: the fish, their coins, the bubbles, and the feeding after a spin.
 class FishTank : public engine::Node {
  public:
-  /// Food and collected coins fly across `flightLayer`, which shares the tank's coordinates.
-  FishTank(engine::Node& flightLayer, std::function<void()> onCoinArrived);
+  /// Food and collected coins fly across `flightLayer`, which shares the tank's coordinates. `fishCoinCollected` is
+  /// called as each collected coin reaches the counter.
+  FishTank(engine::Node& flightLayer, std::function<void()> fishCoinCollected);
 
-  void refreshFishUI() { _fish->refreshFishUI(); }
+  void refreshFishUI() { _fishNode->refreshFishUI(); }
   /// Shows none until the server's time is known.
   void refreshExtraFishUI();
   void onExtraFishOutput(int fishId);
@@ -25,14 +26,17 @@ class FishTank : public engine::Node {
   void showLeftFreeSpin(int spins);
 
  private:
+  void initFishUI(std::function<void()> fishCoinCollected);
   void fishUpdate();
   void showBubble(const engine::Ref<engine::Node>& bubble, float margin);
   void throwPellets(const engine::Sprite& source, const std::function<void()>& onFirstArrived);
+  /// The food has reached the bar, or there was none to throw: the bar fills.
+  void onFirstFishFoodFlyingEnd(PlayerFish::Meal meal, const std::function<void()>& onFed);
   void onFishFoodProgressFull();
 
   engine::Node& _flightLayer;
-  TankCoins* _coins;
-  PlayerFish* _fish;
+  TankCoins* _coins = nullptr;
+  PlayerFish* _fishNode = nullptr;
   /// By species.
-  std::map<int, Fish*> _extraFish;
+  std::map<int, Fish*> _extraFishSprites;
 };

@@ -31,8 +31,8 @@ Ref<Animation> tumbling(const std::string& sheet) {
 
 }  // namespace
 
-TankCoins::TankCoins(Node& flightLayer, std::function<void()> onCoinArrived)
-    : _flightLayer(flightLayer), _onCoinArrived(std::move(onCoinArrived)) {
+TankCoins::TankCoins(Node& flightLayer, std::function<void()> fishCoinCollected)
+    : _flightLayer(flightLayer), _fishCoinCollected(std::move(fishCoinCollected)) {
   restoreCoins();
 }
 
@@ -96,7 +96,7 @@ void TankCoins::collectFishCoin() {
     const Action flight =
         act::bezierTo(distance(start, kCoinCounter) / kFlightSpeed, sum * 0.6F, sum * 0.4F, kCoinCounter);
     ui::add(&_flightLayer, make<Sprite>(coin.sprite->frame()), {start, anchor::kCenter, tav::kModalZOrder})
-        ->runAction(act::sequence({flight, act::call(_onCoinArrived), act::removeSelf()}));
+        ->runAction(act::sequence({flight, act::call(_fishCoinCollected), act::removeSelf()}));
     coin.menu->removeFromParent();
   }
 }

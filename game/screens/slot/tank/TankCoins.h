@@ -14,9 +14,9 @@ class TankCoins : public engine::Node {
   static constexpr char kOwnFishCoin[] = "ui/fish/coin.plist";
   static constexpr char kExtraFishCoin[] = "ui/fish/coin2.plist";
 
-  /// Collected coins fly across `flightLayer`, and each calls `onCoinArrived` at the counter.
+  /// Collected coins fly across `flightLayer`, and each calls `fishCoinCollected` at the counter.
   /// The coins that the player left uncollected rain in again.
-  TankCoins(engine::Node& flightLayer, std::function<void()> onCoinArrived);
+  TankCoins(engine::Node& flightLayer, std::function<void()> fishCoinCollected);
 
   /// Without a place it falls from somewhere along the surface.
   void showCoinFall(const std::string& sheet, std::optional<engine::Vec2> from);
@@ -33,7 +33,7 @@ class TankCoins : public engine::Node {
   void collectFishCoin();
 
   engine::Node& _flightLayer;
-  std::function<void()> _onCoinArrived;
+  std::function<void()> _fishCoinCollected;
   /// Oldest first.
   std::vector<Coin> _fishCoins;
 };
