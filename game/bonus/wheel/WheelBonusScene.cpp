@@ -74,8 +74,9 @@ Ref<Node> WheelBonusScene::makeSectorText(int prizeClass) const {
     ui::addText(text.get(), tav::formatText(tav::localized("roulette.higherlevel"), 10),
                 ui::bold(18, kClimbColor).within(kClimbLength), {70, 0, anchor::kLeft});
   } else {
+    // The caption stands 9 points from the sector's middle rather than 7, where the tallest amounts crowded it.
     const float size = 12 + static_cast<float>(prizeClass) * 4 / 3;
-    ui::addText(text.get(), tav::localized("roulette.coin"), ui::plain(13), {100, -7});
+    ui::addText(text.get(), tav::localized("roulette.coin"), ui::plain(13), {100, -9});
     ui::addText(text.get(), ShowUtils::showCoin(_rule.getCoinReward(prizeClass), "$"),
                 ui::bold(size, kPrizeColor).within(kLength), {100, 7});
   }

@@ -76,6 +76,7 @@ TEST_F(Round, ALineWinCountsUpAndCyclesThroughItsLinesUntilTheNextSpin) {
   EXPECT_EQ(rig.sounds().count("spin_win"), 1);
   rig.run(0.3);
   EXPECT_EQ(rig.pictures("/line/").size(), 25U);
+  rig.screenshot("all-lines-won");
   EXPECT_FALSE(showsWin("3.00") || showsWin("0.00"));
   rig.finishRound();
   EXPECT_TRUE(showsWin("3.00"));
@@ -86,6 +87,7 @@ TEST_F(Round, ALineWinCountsUpAndCyclesThroughItsLinesUntilTheNextSpin) {
     EXPECT_EQ(rig.pictures("/frame/").size(), 5U);
     rig.step();
     EXPECT_EQ(rig.pictures("/line/").size(), 1U);
+    rig.screenshot("line-won-" + std::string(line, 2));
   }
   rig.runUntil([&] { return rig.pictures("/line/").size() == 25; });
 
