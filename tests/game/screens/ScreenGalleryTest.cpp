@@ -78,6 +78,15 @@ TEST_P(FlashGallery, EveryTextReads) {
   look("free-spin");
 }
 
+TEST_P(FlashGallery, TheWelcomeToABonusGameReads) {
+  rig.launchAs({.level = 16, .machine = 2});
+  SlotRig::drawOnly({kSymbolBonus});
+  rig.spin();
+  rig.waitFor<BonusWelcomeFlash>();
+  rig.run(1);
+  look("bonus-won");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FlashGallery, testing::Values("en_US", "zh_CN"));
 
 class MapGallery : public testing::TestWithParam<const char*> {

@@ -27,7 +27,7 @@ constexpr char kLongText[] =
     "things that await the player this week, and has to fit all the same.";
 
 constexpr char kServer[] = R"({
-  "messages": [{"type": 26, "enableAdAtLevel": 1}],
+  "messages": [{"type": 26, "enableAdAtLevel": 1, "rewardedVideoReward": 250000}],
   "serverConfig": {
     "notifications": [{"notifyId": 1, "valid": 1, "displayMsg": "Every pack holds a quarter more!"}],
     "discountPercents": {"1": 200},
@@ -83,6 +83,7 @@ TEST_P(PopupGallery, EveryPopupIsCompleteAndCanBeClosed) {
   visit<FreeCoinsConfirmPopup>("free-coins");
   visit<VersionUpdatePopup>("update", false);
   visit<LevelUpPopup>("level-up", false, 9, 40);
+  visit<LevelUpPopup>("level-up-machine-opened", true, 39, 40);
   visit<InventoryPopup>("inventory");
   visit<UseItemPopup>("item", 2U);
   visit<UseItemHintPopup>("item-hint", 0U, tav::localized("usehintpopup.replace"), true);
