@@ -120,6 +120,43 @@ TEST_P(MapGallery, EveryTextReadsOnEveryWorld) {
   rig.expectLegible(locale + "-map-bonus-counting-down");
 }
 
+/// Night, with fireworks over machines 1, 3 and 18 and news waiting, for the hour in which the rig starts.
+constexpr char kFestival[] = R"({"serverConfig": {
+  "night": [{"start": {"year": -1, "mon": -1, "mday": -1, "hour": 12, "min": 0, "sec": 0},
+             "end": {"year": -1, "mon": -1, "mday": -1, "hour": 12, "min": 59, "sec": 59}}],
+  "fireworksTime": [{"start": {"year": -1, "mon": -1, "mday": -1, "hour": 12, "min": 0, "sec": 0},
+                     "end": {"year": -1, "mon": -1, "mday": -1, "hour": 12, "min": 59, "sec": 59}}],
+  "fireworksMask": [131077],
+  "news": [{"date": "2030-1-2", "text": "Hello"}]}})";
+
+class FestiveMapGallery : public testing::TestWithParam<const char*> {
+ protected:
+  void look(const std::string& name) {
+    const std::string state = std::string(GetParam()) + "-map-" + name;
+    rig.screenshot(state);
+    rig.expectLegible(state);
+  }
+
+  test::MapRig rig{{.server = kFestival, .rig = {.locale = GetParam()}}};
+};
+
+/// Every world at night with its fireworks and the news, and the notice of a world that the player has not reached.
+TEST_P(FestiveMapGallery, EveryTextReadsAtNight) {
+  rig.launchAs({.level = 79});
+  EventMan::getInstance()->dispatchEvent(kEventTypeLevelChanged);
+  rig.run(1.3);
+  look("night-1");
+  rig.tapNextHarbour();
+  look("new-world");
+  for (const int world : {2, 3}) {
+    rig.visit(world);
+    rig.run(1.3);
+    look(tav::formatText("night-%d", world));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FestiveMapGallery, testing::Values("en_US", "zh_CN"));
+
 INSTANTIATE_TEST_SUITE_P(Languages, MapGallery, testing::Values("en_US", "zh_CN"));
 
 }  // namespace
