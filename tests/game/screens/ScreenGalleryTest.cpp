@@ -11,7 +11,7 @@ namespace {
 using test::SlotRig;
 
 /// Every machine in each language: as it is entered, with the paylines and their badges over the reels, with two
-/// boosts running, and after a win of many coins.
+/// boosts running, and while a win of many coins is being shown on every line and after it.
 class MachineGallery : public testing::TestWithParam<std::tuple<int, const char*>> {
  protected:
   void look(const std::string& name) {
@@ -39,6 +39,8 @@ TEST_P(MachineGallery, EveryTextReads) {
   LogicMan::getInstance()->changeBetLevelWithoutCheck(BetConfig::getMaxBetLevel(game.level));
   SlotRig::drawOnly({SlotRig::kPlainSymbol}, 5);
   rig.spin();
+  rig.run(0.3);
+  look("presenting");
   rig.runUntil([&] { return rig.hasControls(); });
   rig.run(4);
   look("won");
