@@ -156,6 +156,25 @@ TEST_P(PopupGallery, LongNewsStartsAtItsFirstItemAndScrollsToItsLast) {
   EXPECT_TRUE(rig.showsText("2030-1-1") && !rig.showsText("2030-1-9"));
 }
 
+/// What a player meets when the server offers nothing special.
+class PlainPopupGallery : public testing::TestWithParam<const char*> {
+ protected:
+  test::PopupRig rig{{.server = "{}", .rig = {.locale = GetParam()}}};
+};
+
+TEST_P(PlainPopupGallery, OutOfCoinsWithoutADiscountReads) {
+  rig.launchAs({.coins = 0, .machine = 1});
+  rig.settle();
+  OutOfMoneyPopup::open(rig.scene());
+  rig.settle();
+  const std::string state = std::string("popup-") + GetParam() + "-out-of-money-plain";
+  rig.screenshot(state);
+  rig.expectLegible(state);
+  EXPECT_TRUE(rig.shows("nocoin.normal_msg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlainPopupGallery, testing::Values("en_US", "zh_CN"));
+
 INSTANTIATE_TEST_SUITE_P(Languages, PopupGallery, testing::Values("en_US", "zh_CN"));
 
 }  // namespace
