@@ -1,7 +1,6 @@
 #include "core/util/Random.h"
 
 #include <cstring>
-#include <functional>
 
 #include "core/thread/Mutex.h"
 #include "core/util/MTRandom.h"
@@ -74,20 +73,18 @@ auto selectEntry(const std::map<int, Word>& weights) {
   return select(weights.begin(), weights.end(), [](auto entry) { return entry->second; });
 }
 
-using Wide = SharedGenerator<uint64_t>;
-
 }  // namespace
 
 void Random::seed(uint32_t word) {
   const auto reseed = [word](auto& generator) { generator.seed(word); };
   SharedGenerator<uint32_t>::locked(reseed);
-  Wide::locked(reseed);
+  SharedGenerator<uint64_t>::locked(reseed);
 }
 
-double Random::dRandomUniform1() { return Wide::locked(std::mem_fn(&MTRandom<uint64_t>::dRandomUniform1)); }
-double Random::dRandomUniform2() { return Wide::locked(std::mem_fn(&MTRandom<uint64_t>::dRandomUniform2)); }
-double Random::dRandomUniform3() { return Wide::locked(std::mem_fn(&MTRandom<uint64_t>::dRandomUniform3)); }
-double Random::dRandomUniform4() { return Wide::locked(std::mem_fn(&MTRandom<uint64_t>::dRandomUniform4)); }
+double Random::dRandomUniform1() { return MTRandom<uint64_t>::toClosedFraction(draw<uint64_t>()); }
+double Random::dRandomUniform2() { return MTRandom<uint64_t>::toFraction(draw<uint64_t>()); }
+double Random::dRandomUniform3() { return 1 - dRandomUniform2(); }
+double Random::dRandomUniform4() { return MTRandom<uint64_t>::toOpenFraction(draw<uint64_t>()); }
 
 uint32_t Random::i32RandomUniform() { return draw<uint32_t>(); }
 uint32_t Random::i32RandomUniform(uint32_t last) { return drawUpTo(last); }
