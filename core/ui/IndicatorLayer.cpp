@@ -54,7 +54,17 @@ void IndicatorLayer::addStopListener(const void* listener, WEventDispatcher::Cal
   stopDispatcher().addEventListener(kEventTypeIndicatorStop, listener, std::move(callback), {}, priority);
 }
 
-IndicatorLayer::~IndicatorLayer() {
+IndicatorLayer::~IndicatorLayer() { announceStop(); }
+
+void IndicatorLayer::onExit() {
+  unschedule(kTimeout);
+  announceStop();
+}
+
+// Once, when the indicator leaves the stage: a finger that rests on it keeps it alive until it lifts, but the wait is
+// over all the same. One that never came on stage announces its end when it goes.
+void IndicatorLayer::announceStop() {
+  if (std::exchange(_stopAnnounced, true)) return;
   if (_currentIndicator == this) _currentIndicator = nullptr;
   stopDispatcher().dispatchEvent(kEventTypeIndicatorStop);
   stopDispatcher().removeAllListeners();

@@ -26,10 +26,15 @@ class IndicatorLayer : public ModalLayer {
 
   ~IndicatorLayer() override;
 
+ protected:
+  void onExit() override;
+
  private:
   void init(const engine::Ref<Node>& first, const engine::Ref<Node>& second, bool spin, engine::Color color);
+  void announceStop();
 
   static inline IndicatorLayer* _currentIndicator = nullptr;
+  bool _stopAnnounced = false;
 };
 
 }  // namespace tav

@@ -130,9 +130,12 @@ TEST_F(Modals, AnIndicatorsStopIsHeardOnceHoweverItEnds) {
     run(2);
     EXPECT_EQ(stops, 0);
 
+    // A finger that rests on the indicator keeps it alive, but the wait has ended all the same.
+    director.input().touchBegan({10, 10});
     end();
     run(1);
     EXPECT_EQ(stops, 1);
+    director.input().touchEnded({10, 10});
     start();
     IndicatorLayer::stop();
     EXPECT_EQ(stops, 1);
