@@ -1,6 +1,7 @@
 #include "game/screens/popups/RewardPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/res/Localization.h"
 #include "game/flow/LogicMan.h"
@@ -55,17 +56,18 @@ void addLine(Node* panel, float y, const RewardOp& operation) {
 }  // namespace
 
 void RewardPopup::initUI() {
+  const RewardRecord& reward = *std::exchange(_listed, nullptr);
   Sprite* panel = addPanel("ui/main/reward_bg.png");
   const auto [width, height] = panel->contentSize();
-  ui::addText(panel, _reward.title, ui::bold(20, kInk).within(190), {width / 2, height - 22});
+  ui::addText(panel, reward.title, ui::bold(20, kInk).within(190), {width / 2, height - 22});
 
   ui::addCaptionedButton(panel, ui::kGreenButton, localized("reward.refuse"), ui::bold(16), {width / 2 - 67, 36},
                          [this] { refuseBtnCallBack(); });
   ui::addCaptionedButton(panel, ui::kOrangeButton, localized("reward.accept"), ui::bold(16), {width / 2 + 60, 36},
                          [this] { acceptBtnCallBack(); });
 
-  float y = static_cast<float>(_reward.operations.size()) * 14 + 74;
-  for (const auto& operation : _reward.operations) {
+  float y = static_cast<float>(reward.operations.size()) * 14 + 74;
+  for (const auto& operation : reward.operations) {
     addLine(panel, y, *operation);
     y -= 28;
   }
@@ -75,10 +77,10 @@ void RewardPopup::onExit() { LogicMan::getInstance()->showReward(); }
 
 void RewardPopup::acceptBtnCallBack() {
   quit();
-  LogicMan::getInstance()->acceptReward(_reward.rewardId);
+  LogicMan::getInstance()->acceptReward(_rewardId);
 }
 
 void RewardPopup::refuseBtnCallBack() {
   quit();
-  LogicMan::getInstance()->refuseReward(_reward.rewardId);
+  LogicMan::getInstance()->refuseReward(_rewardId);
 }
