@@ -2,6 +2,7 @@
 
 #include "core/event/WEventDispatcher.h"
 #include "core/ui/ModalLayer.h"
+#include "platform/engine/base/Immortal.h"
 
 namespace tav {
 
@@ -34,6 +35,8 @@ class IndicatorLayer : public ModalLayer {
   void announceStop();
 
   static inline IndicatorLayer* _currentIndicator = nullptr;
+  /// Where kEventTypeIndicatorStop is raised; it outlives every indicator.
+  static inline engine::Immortal<WEventDispatcher> _stopEd;
   bool _stopAnnounced = false;
 };
 
