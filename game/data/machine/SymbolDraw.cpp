@@ -54,7 +54,7 @@ const SymbolConfig* SymbolDraw::firstFitting(const SymbolsById& symbols, int ent
 }
 
 std::optional<int> SymbolDraw::drawSymbol(const SymbolsById& symbols, int reel, bool weighted, int maxHeight) const {
-  const int entry = weighted ? weightedEntry() : static_cast<int>(tav::Random::i32RandomUniform(_entries - 1));
+  const int entry = weighted ? weightedEntry() : static_cast<int>(tav::Random::systemRandom() % _entries);
   const SymbolConfig* symbol = firstFitting(symbols, entry, reel, maxHeight);
   return symbol ? std::optional(symbol->id) : std::nullopt;
 }
