@@ -2,39 +2,12 @@
 
 #include <cstring>
 
-#include "core/thread/Mutex.h"
-#include "core/util/MTRandom.h"
-#include "platform/engine/base/Immortal.h"
-
 namespace tav {
 namespace {
 
-/// The process's one generator of a word size.
-template <class Word>
-class SharedGenerator {
- public:
-  SharedGenerator() { _generator.seed(); }
-
-  template <class Use>
-  static auto locked(Use use) {
-    SharedGenerator& shared = instance();
-    const ScopedMutex lock(shared._mutex);
-    return use(shared._generator);
-  }
-
- private:
-  static SharedGenerator& instance() {
-    static engine::Immortal<SharedGenerator> shared;
-    return *shared;
-  }
-
-  MTRandom<Word> _generator;
-  Mutex _mutex;
-};
-
 template <class Word>
 Word draw() {
-  return SharedGenerator<Word>::locked([](auto& generator) { return generator.iRandomUniform(); });
+  return detail::SharedGenerator<Word>::draw();
 }
 
 template <class Word>
@@ -76,9 +49,8 @@ auto selectEntry(const std::map<int, Word>& weights) {
 }  // namespace
 
 void Random::seed(uint32_t word) {
-  const auto reseed = [word](auto& generator) { generator.seed(word); };
-  SharedGenerator<uint32_t>::locked(reseed);
-  SharedGenerator<uint64_t>::locked(reseed);
+  detail::SharedGenerator<uint32_t>::seed(word);
+  detail::SharedGenerator<uint64_t>::seed(word);
 }
 
 double Random::dRandomUniform1() { return MTRandom<uint64_t>::toClosedFraction(draw<uint64_t>()); }
@@ -86,7 +58,6 @@ double Random::dRandomUniform2() { return MTRandom<uint64_t>::toFraction(draw<ui
 double Random::dRandomUniform3() { return 1 - dRandomUniform2(); }
 double Random::dRandomUniform4() { return MTRandom<uint64_t>::toOpenFraction(draw<uint64_t>()); }
 
-uint32_t Random::i32RandomUniform() { return draw<uint32_t>(); }
 uint32_t Random::i32RandomUniform(uint32_t last) { return drawUpTo(last); }
 uint32_t Random::i32RandomUniform(uint32_t first, uint32_t last) { return first + drawUpTo(last - first); }
 
@@ -102,7 +73,6 @@ std::map<int, uint32_t>::const_iterator Random::i32RandomUniformSelect(const std
   return selectEntry(weights);
 }
 
-uint64_t Random::i64RandomUniform() { return draw<uint64_t>(); }
 uint64_t Random::i64RandomUniform(uint64_t last) { return drawUpTo(last); }
 uint64_t Random::i64RandomUniform(uint64_t first, uint64_t last) { return first + drawUpTo(last - first); }
 
