@@ -117,15 +117,31 @@ void Evaluator::evaluate(int lineCount, SpinOutcome& outcome) const {
   listCells(fishFood, outcome.fishFoodPositions);
 }
 
-Evaluator::Window Evaluator::readWindow(const SymbolGrid& grid) const {
-  Window window;
-  for (int row = 0; row < _rows; ++row) {
-    for (int reel = 0; reel < _reels; ++reel) {
-      const int cell = reel + _reels * row;
+template <int Rows, int Reels>
+void Evaluator::readCells(const int* grid, Window& window) const {
+  for (int row = 0; row < Rows; ++row) {
+    for (int reel = 0; reel < Reels; ++reel) {
+      const int cell = reel + Reels * row;
       const int symbol = symbolPlace(std::abs(grid[cell]));
       window.symbolAt[cell] = symbol;
       window.linesOf[reel][symbol] |= _linesThrough[cell];
     }
+  }
+}
+
+// Unrolled for each shape of window, since a spin reads every cell.
+Evaluator::Window Evaluator::readWindow(const SymbolGrid& grid) const {
+  static_assert(std::ranges::all_of(catalogue::kLayouts, [](const catalogue::Layout* layout) {
+    return (layout->rows == 3 && (layout->reels == 3 || layout->reels == 5)) ||
+           (layout->rows == 4 && layout->reels == 5);
+  }));
+  Window window;
+  if (_rows == 4) {
+    readCells<4, 5>(grid.data(), window);
+  } else if (_reels == 3) {
+    readCells<3, 3>(grid.data(), window);
+  } else {
+    readCells<3, 5>(grid.data(), window);
   }
   return window;
 }

@@ -35,6 +35,8 @@ class Evaluator {
   };
 
   Window readWindow(const SymbolGrid& grid) const;
+  template <int Rows, int Reels>
+  void readCells(const int* grid, Window& window) const;
   LineSet linesWithRun(const Window& window) const;
   LineSet linesWithBonus(const Window& window) const;
   /// The pay of the run that starts the payline, wilds included.
