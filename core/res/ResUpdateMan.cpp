@@ -106,7 +106,9 @@ bool ResUpdateMan::checkUpdateList() {
   FileMap::Files newer;
   if (!FileMap::parseMetaFile(_check->metaContent, newer)) return false;
   _check->updated = loadUpdatedFileList();
-  std::optional<ResUpdatePlan> plan = ResUpdatePlan::make(FileMap::getFileMap(), newer, _check->updated);
+  const std::vector<std::string> mapFiles = {kFileMapMetaMD5FileRelPath, FileMap::getMetaFileRelPath(),
+                                             _check->metaListPath()};
+  std::optional<ResUpdatePlan> plan = ResUpdatePlan::make(FileMap::getFileMap(), newer, _check->updated, mapFiles);
   if (!plan) return false;
   _check->plan = std::move(*plan);
   _toDownloadFileNum = static_cast<int32_t>(_check->plan.toDownload.size());

@@ -15,6 +15,7 @@
 namespace tav {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -184,7 +185,7 @@ TEST(ResUpdateTest, AListenerMayCheckAgainFromTheFailedEvent) {
   EXPECT_EQ(read("a"), "new a");
 }
 
-TEST(ResUpdateTest, AListThatIsAbsentBrokenOrReachesOutOfTheCacheChangesNothing) {
+TEST(ResUpdateTest, AListThatIsAbsentBrokenOrNamesAForbiddenPlaceChangesNothing) {
   App app;
   const auto fails = ElementsAre("check", "failed");
   for (const auto& [directory, digest] : {std::pair{"..", "V2"}, {"/tmp", "V2"}, {"m", "../../V2"}, {"m m", "V2"}}) {
@@ -198,6 +199,12 @@ TEST(ResUpdateTest, AListThatIsAbsentBrokenOrReachesOutOfTheCacheChangesNothing)
   EXPECT_THAT(app.check("m", "V2"), fails);
   for (const char* list : {"a ../.. game.data 1 0 0\n", "a 1 ../../../x 1 0 0\n", "a /etc x 1 0 0\n", "a\n", "\n"}) {
     EXPECT_THAT(app.updateTo("V2", list), fails) << list;
+  }
+  // Neither the digest file nor a list, the one in use or the new one, nor a folder of theirs is any resource's.
+  std::string digestFile = kFileMapMetaMD5FileRelPath;
+  digestFile.replace(digestFile.find('/'), 1, " ");
+  for (const std::string& place : {digestFile, "./m V1"s, "m V2"s, std::string(kFileMapMetaMD5FileRelPath) + " x"}) {
+    EXPECT_THAT(app.updateTo("V2", "a " + place + " 1 0 0\nb 2 B2 1 0 0\n"), fails) << place;
   }
 
   EXPECT_THAT(app.requestedPaths(), testing::Each("/m/V2"));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "core/util/Format.h"
 #include "game/bonus/BonusScene.h"
 #include "game/bonus/doublewin/DoubleWinScene.h"
@@ -8,72 +10,24 @@
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/common/ShowUtils.h"
-#include "tests/support/rig/SlotRig.h"
+#include "tests/game/bonus/BonusRig.h"
 
 namespace {
 
 using namespace engine;
+using test::BonusRig;
+using test::kBackButton;
+using test::kRich;
+using test::kTopLevel;
 
-constexpr int kRich = 100'000'000;
-constexpr int kTopLevel = 250;
 constexpr int kOceanMachine = 1;
+constexpr int kEgyptMachine = 2;
+constexpr int kAdventureMachine = 3;
 constexpr int kJapanMachine = 4;
 constexpr int kChinaMachine = 5;
 constexpr int kPirateMachine = 6;
 constexpr int kWindmillMachine = 7;
 constexpr int kMayaMachine = 11;
-constexpr Vec2 kBackButton{18, 464};
-
-class BonusRig : public test::SlotRig {
- public:
-  using SlotRig::SlotRig;
-
-  /// Spins a row of bonus symbols and waits for the game that they win.
-  void winBonusGame(int machine) {
-    launchAs({.level = kTopLevel, .coins = kRich, .machine = machine});
-    drawOnly({kSymbolBonus});
-    spin();
-    waitFor<BonusScene>();
-    step();
-  }
-
-  /// Begins the machine's game anew, on the tables now in force.
-  void restartBonusGame() {
-    LogicMan::getInstance()->startBonusGame();
-    step(2);
-  }
-
-  /// What can be tapped now, apart from the back button.
-  std::vector<MenuItem*> choices() const {
-    std::vector<MenuItem*> items = findAll<MenuItem>();
-    std::erase_if(items, [](MenuItem* item) { return !item->isEnabled() || item->contains(kBackButton); });
-    return items;
-  }
-
-  /// The label at the top of the screen, without its sign.
-  std::string winShown() const {
-    const std::string text = labelNear({160, 440}, 6);
-    return text.substr(text.starts_with('$'));
-  }
-
-  /// The amount written on the wheel's sector under the pointer.
-  std::string amountUnderPointer() const {
-    for (const Label* label : findAll<Label>(picture("/roulette.png"))) {
-      const Vec2 outwards = label->parent()->toWorld({1, 0}) - label->parent()->toWorld({0, 0});
-      const bool underPointer = outwards.y > std::cos(12 * M_PI / 180);
-      if (underPointer && label->text().starts_with('$')) return label->text().substr(1);
-    }
-    return "";
-  }
-
- private:
-  std::string labelNear(Vec2 point, float reach) const {
-    for (const Label* label : findAll<Label>()) {
-      if (distance(label->position(), point) < reach) return label->text();
-    }
-    return "";
-  }
-};
 
 class EveryBonusGame : public testing::TestWithParam<int> {};
 
@@ -110,6 +64,23 @@ TEST_P(EveryBonusGame, PaysWhatItShowsAndThatIsTheNextStake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, EveryBonusGame, testing::Range(1, 21));
+
+TEST(BonusGame, IsNotBuiltOnTablesThatItCannotPlayTo) {
+  BonusRig rig;
+  rig.launchAs({.machine = kOceanMachine});
+  ConfigMan& tables = *ConfigMan::getInstance();
+  const int games[] = {kEgyptMachine, kAdventureMachine, kJapanMachine, kChinaMachine, kPirateMachine};
+  for (const int game : games) ASSERT_TRUE(tables.createBonusScene(game)) << game;
+
+  Weights topRung(12);
+  topRung.back() = 1;
+  tables.setHiloBonusGameProbs(topRung, std::vector<int>(12, 5));  // No rung above the last win for the marker.
+  std::vector<int> sixteenValues(16);
+  std::iota(sixteenValues.begin(), sixteenValues.end(), 1);
+  tables.setMatchTwoBonusGameProbs({1}, sixteenValues);  // The pair may come after the last tile.
+  tables.setChooseBonusGameProbs({0, 1}, {5});           // A weight without its payout.
+  for (const int game : games) EXPECT_FALSE(tables.createBonusScene(game)) << game;
+}
 
 TEST(BonusGame, CoinsThatArriveMeanwhileStayAndBackEndsItOnceWithTheRunningWin) {
   BonusRig rig;
@@ -183,6 +154,21 @@ TEST(HiLo, TheLongestClimbLightsAndPaysEachRungAndTheLossTakesNothing) {
   EXPECT_NEAR(rig.runUntil([&] { return rig.board(); }), 2, 0.1);
   EXPECT_EQ(rig.game().coins, entry + bet * payout.back());
 }
+
+class HiLoThemes : public testing::TestWithParam<int> {};
+
+TEST_P(HiLoThemes, TheMarkerLiesOverTheLadderSaveOnTheChinaScroll) {
+  BonusRig rig;
+  rig.winBonusGame(GetParam());
+  rig.runUntil([&] { return rig.showsPicture("bonusgame_frame"); });
+  const std::vector<Sprite*> drawn = rig.findAll<Sprite>();
+  const auto marker = std::ranges::find(drawn, rig.picture("bonusgame_frame"));
+  const std::vector<Sprite*> coins = rig.pictures("hilo_coin_dark");
+  ASSERT_EQ(coins.size(), size_t{HiLoRule::kRungs});
+  for (Sprite* coin : coins) EXPECT_EQ(std::ranges::find(drawn, coin) < marker, GetParam() != kChinaMachine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, HiLoThemes, testing::Values(3, 5, 8, 10, 12, 16, 19));
 
 TEST(Choose, TheStopHalvesTheTotalAndRevealsTheRestAndBackThenEndsItOnce) {
   BonusRig rig({.rig = {.locale = "zh_CN"}});

@@ -38,12 +38,19 @@ void paintWheel(Canvas& canvas, const Wheel& wheel) {
   }
 }
 
-/// Lies over the sector that leads to the next level, whose text is red. Its tip is at the middle of the left edge.
+/// Lies over the sector that leads to the next level, under its red text; the wheel's centre is at the middle of the
+/// left edge. It is a beam along the sector's middle rather than the whole sector, because near the hub the amounts
+/// of the neighbouring sectors reach over the sector's edges.
 void paintClimbSector(Canvas& canvas) {
+  constexpr double kStart = 66;
+  constexpr double kHalfWidth = 10.5;
   const Point tip{0, canvas.center().y};
   const Path wedge = sector(tip, kFaceRadius, 90 - kSectorDegrees / 2, 90 + kSectorDegrees / 2);
-  canvas.fill(wedge, vertical({kGold, kCream, kWhite, kCream, kGold}));
-  canvas.innerShadow(wedge, kOrange, 3, {});
+  canvas.clipped(wedge, [&] {
+    const Path beam = rounded({kStart, tip.y - kHalfWidth, kFaceRadius, 2 * kHalfWidth}, 3);
+    canvas.fill(beam, vertical({kGold, kCream, kWhite, kCream, kGold}));
+    canvas.innerShadow(beam, kOrange, 3, {});
+  });
 }
 
 void paintHub(Canvas& canvas, const Wheel& wheel) {

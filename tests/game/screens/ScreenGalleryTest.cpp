@@ -1,0 +1,116 @@
+#include "core/util/Format.h"
+#include "game/data/event/EventMan.h"
+#include "game/data/tuning/BetConfig.h"
+#include "game/flow/LogicMan.h"
+#include "game/screens/slot/presentation/WinFlashes.h"
+#include "tests/game/screens/map/MapRig.h"
+#include "tests/support/rig/SlotRig.h"
+
+namespace {
+
+using test::SlotRig;
+
+/// Every machine in each language: as it is entered, with the paylines and their badges over the reels, with two
+/// boosts running, and after a win of many coins.
+class MachineGallery : public testing::TestWithParam<std::tuple<int, const char*>> {
+ protected:
+  void look(const std::string& name) {
+    const auto [machine, locale] = GetParam();
+    const std::string state = tav::formatText("%s-machine-%02d-%s", locale, machine, name);
+    rig.screenshot(state);
+    rig.expectLegible(state);
+  }
+
+  SlotRig rig{{.server = "{}", .rig = {.locale = std::get<1>(GetParam())}}};
+  Game& game = SlotRig::game();
+};
+
+TEST_P(MachineGallery, EveryTextReads) {
+  rig.launchAs({.level = 205, .coins = 98'765'432'100, .machine = std::get<0>(GetParam())});
+  rig.run(0.5);
+  look("entered");
+
+  game.expBuff = {.itemId = 1, .startTime = game.serverTime(), .duration = 3599, .multiply = 2};
+  game.winBuff = {.itemId = 2, .leftSpins = 88, .multiply = 2};
+  EventMan::getInstance()->dispatchEvent(kEventTypeBuffChanged);
+  rig.step();
+  look("boosted");
+
+  LogicMan::getInstance()->changeBetLevelWithoutCheck(BetConfig::getMaxBetLevel(game.level));
+  SlotRig::drawOnly({SlotRig::kPlainSymbol}, 5);
+  rig.spin();
+  rig.runUntil([&] { return rig.hasControls(); });
+  rig.run(4);
+  look("won");
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, MachineGallery,
+                         testing::Combine(testing::Range(1, 22), testing::Values("en_US", "zh_CN")));
+
+class FlashGallery : public testing::TestWithParam<const char*> {
+ protected:
+  void look(const std::string& name) {
+    const std::string state = std::string(GetParam()) + "-" + name;
+    rig.screenshot(state);
+    rig.expectLegible(state);
+  }
+
+  SlotRig rig{{.rig = {.locale = GetParam()}}};
+};
+
+/// The flashes of a big win and of free spins won, and the first free spin with its count rising through the tank.
+TEST_P(FlashGallery, EveryTextReads) {
+  rig.launchAs({.level = 16, .machine = 1});
+  SlotRig::drawOnly({SlotRig::kPlainSymbol}, 10);
+  rig.spin();
+  rig.waitFor<BigWinFlash>();
+  rig.run(1);
+  look("big-win");
+  rig.runUntil([&] { return !rig.find<BigWinFlash>(); });
+
+  SlotRig::drawOnly({kSymbolScatter});
+  rig.spin();
+  rig.waitFor<FreeSpinWelcomeFlash>();
+  rig.run(1);
+  look("free-spins-won");
+  rig.runUntil([&] { return rig.isSpinning(); });
+  rig.run(1);
+  look("free-spin");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FlashGallery, testing::Values("en_US", "zh_CN"));
+
+class MapGallery : public testing::TestWithParam<const char*> {
+ protected:
+  test::MapRig rig{{.server = "{}", .rig = {.locale = GetParam()}}};
+};
+
+TEST_P(MapGallery, EveryTextReadsOnEveryWorld) {
+  rig.launchAs({.level = 1});
+  rig.run(1);
+  const std::string locale = GetParam();
+  rig.screenshot(locale + "-map-new-player");
+  rig.expectLegible(locale + "-map-new-player");
+
+  // On the way the arrow stands over a machine on each world in turn, at the top of the second at level 85.
+  for (const int level : {16, 85, 204}) {
+    rig.game().level = level;
+    for (const int world : {1, 2, 3}) {
+      rig.visit(world);
+      rig.run(1);
+      for (const char* end : {"start", "end"}) {
+        const std::string state = tav::formatText("%s-map-%d-level-%d-%s", locale, world, level, end);
+        rig.screenshot(state);
+        rig.expectLegible(state);
+        rig.scrollToTheEnd();
+      }
+    }
+  }
+  rig.tapPicture("collect_btn_on");
+  rig.run(3);
+  rig.expectLegible(locale + "-map-bonus-counting-down");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MapGallery, testing::Values("en_US", "zh_CN"));
+
+}  // namespace
