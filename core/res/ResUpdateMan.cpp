@@ -42,7 +42,8 @@ bool ResUpdateMan::checkUpdate(const std::string& metaDir, const std::string& me
 
   if (!FileMap::isEnabled() || metaDigest == getResVersion()) {
     finish(ResUpdateCompleteEvent(false));
-  } else if (!isSafeMapPlace(metaDir, metaDigest)) {
+  } else if (!isSafeMapPlace(metaDir, metaDigest) || nests(kFileMapMetaMD5FileRelPath, _check->metaListPath())) {
+    // A list written over the digest file that is to name it would be read as its own list at the next start.
     finish(ResUpdateFailedEvent());
   } else {
     load(_check->metaListPath(), false,

@@ -6,17 +6,13 @@
 #include "platform/engine/resource/FileUtils.h"
 
 namespace tav {
-namespace {
 
-/// Whether one of two relative paths is the other or lies below it, however they spell their folders.
 bool nests(const std::string& first, const std::string& second) {
   const std::filesystem::path one = std::filesystem::path(first).lexically_normal();
   const std::filesystem::path other = std::filesystem::path(second).lexically_normal();
   const auto [endOfOne, endOfOther] = std::ranges::mismatch(one, other);
   return endOfOne == one.end() || endOfOther == other.end();
 }
-
-}  // namespace
 
 std::optional<ResUpdatePlan> ResUpdatePlan::make(const FileMap::Files& current, const FileMap::Files& newer,
                                                  const std::set<std::string>& downloaded,

@@ -30,5 +30,7 @@ struct ResUpdatePlan {
 
 /// Whether a folder and a name from a server may become a path in the cache and two words of a map file.
 bool isSafeMapPlace(const std::string& directory, const std::string& name);
+/// Whether one of two relative paths is the other or lies below it, however they spell their folders.
+bool nests(const std::string& first, const std::string& second);
 
 }  // namespace tav

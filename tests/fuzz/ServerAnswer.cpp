@@ -109,15 +109,8 @@ void addFloodSeeds(std::vector<std::string>& seeds) {
   std::string& framed = seeds.emplace_back(test::deflatedZeros(tav::ZLibUtil::kMaxInflatedSize - 1));
   tav::RC4(kKey).crypt(framed, framed);
 
-  std::string& zeros = seeds.emplace_back("[");
-  while (zeros.size() + 2 < tav::Framing::kMaxInflatedMessageSize) zeros += "0,";
-  zeros += "0]";
-
-  Json::Value list;
-  list["type"] = kS2CProtoList;
-  const std::string stub = R"({"type": )" + std::to_string(kS2CGetServerInfo) + "}";
-  for (int entry = 0; entry < 20'000; ++entry) list["protocols"].append(stub);
-  seeds.push_back(Json::FastWriter().write(list));
+  seeds.push_back(test::flatZeros(tav::Framing::kMaxInflatedMessageSize - 1));
+  seeds.push_back(test::listOfServerInfos(20'000));
 }
 
 }  // namespace

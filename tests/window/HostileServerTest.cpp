@@ -8,6 +8,7 @@
 #include "core/net/Framing.h"
 #include "game/flow/messages/MessageTypes.h"
 #include "platform/launcher/JavaMachine.h"
+#include "tests/support/Flood.h"
 #include "tests/support/Memory.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tools/server/LocalServer.h"
@@ -22,19 +23,10 @@ constexpr size_t kUnansweredAsks = 10;
 /// Far more than an honest run takes; a game that gets there is stopped, so that a fault spares the machine.
 constexpr size_t kRunaway = size_t{1} << 30;
 
-std::string flatZeros(size_t length) {
-  std::string text = "[";
-  while (text.size() + 2 < length) text += "0,";
-  return text + "0]";
-}
-
 /// Texts of a few kilobytes once deflated, each of which would have the game build far more than any real answer.
 std::vector<std::string> hostileAnswers() {
-  std::string list = R"({"type": )" + std::to_string(kS2CProtoList) + R"(, "protocols": [)";
-  const std::string stub = R"("{\"type\": )" + std::to_string(kS2CGetServerInfo) + R"(}")";
-  for (int entry = 0; entry < 20'000; ++entry) list += stub + ",";
-  list += stub + "]}";
-  return {flatZeros(tav::ZLibUtil::kMaxInflatedSize - 1), flatZeros(tav::Framing::kMaxInflatedMessageSize - 1), list};
+  return {flatZeros(tav::ZLibUtil::kMaxInflatedSize - 1), flatZeros(tav::Framing::kMaxInflatedMessageSize - 1),
+          listOfServerInfos(20'001)};
 }
 
 /// The built program against a local server of its own, whose gate at first answers each ask with `answer(ask)`.

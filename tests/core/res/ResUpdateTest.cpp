@@ -188,8 +188,18 @@ TEST(ResUpdateTest, AListenerMayCheckAgainFromTheFailedEvent) {
 TEST(ResUpdateTest, AListThatIsAbsentBrokenOrNamesAForbiddenPlaceChangesNothing) {
   App app;
   const auto fails = ElementsAre("check", "failed");
-  for (const auto& [directory, digest] : {std::pair{"..", "V2"}, {"/tmp", "V2"}, {"m", "../../V2"}, {"m m", "V2"}}) {
-    EXPECT_THAT(app.check(directory, digest), fails);
+  // The first would be written where the digest file is, which then names it as the list at the next start.
+  const std::string digestFile = kFileMapMetaMD5FileRelPath;
+  const size_t slash = digestFile.find('/');
+  app.server.serve("/" + digestFile, {.body = encoded("a 2 A2 1 0 0\nb 1 B1 5 0 0\n")});
+  app.server.serve("/2/A2", {.body = "new a"});
+  const std::pair<std::string, std::string> places[] = {{digestFile.substr(0, slash), digestFile.substr(slash + 1)},
+                                                        {"..", "V2"},
+                                                        {"/tmp", "V2"},
+                                                        {"m", "../../V2"},
+                                                        {"m m", "V2"}};
+  for (const auto& [directory, digest] : places) {
+    EXPECT_THAT(app.check(directory, digest), fails) << directory << "/" << digest;
   }
   EXPECT_THAT(app.requestedPaths(), IsEmpty());
 
@@ -201,9 +211,8 @@ TEST(ResUpdateTest, AListThatIsAbsentBrokenOrNamesAForbiddenPlaceChangesNothing)
     EXPECT_THAT(app.updateTo("V2", list), fails) << list;
   }
   // Neither the digest file nor a list, the one in use or the new one, nor a folder of theirs is any resource's.
-  std::string digestFile = kFileMapMetaMD5FileRelPath;
-  digestFile.replace(digestFile.find('/'), 1, " ");
-  for (const std::string& place : {digestFile, "./m V1"s, "m V2"s, std::string(kFileMapMetaMD5FileRelPath) + " x"}) {
+  const std::string digestPlace = std::string(digestFile).replace(slash, 1, " ");
+  for (const std::string& place : {digestPlace, "./m V1"s, "m V2"s, digestFile + " x"}) {
     EXPECT_THAT(app.updateTo("V2", "a " + place + " 1 0 0\nb 2 B2 1 0 0\n"), fails) << place;
   }
 
