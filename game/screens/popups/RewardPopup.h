@@ -6,8 +6,8 @@
 /// Lists a gift from the server, for the player to accept or refuse. When it has left, the flow offers the next.
 class RewardPopup : public Popup<RewardPopup> {
  public:
-  /// Writes the gift's title and operations on the popup, once, right after it is made. The flow keeps the gift, and
-  /// applies it when it is accepted.
+  /// Writes the gift's title and operations on the popup, once, right after it is made. The flow keeps the gift and
+  /// applies it; a copy here would take its operations away.
   void setRewardRecord(const RewardRecord& reward);
 
  private:

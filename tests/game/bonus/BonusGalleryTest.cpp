@@ -4,8 +4,9 @@
 
 namespace {
 
-/// Every bonus game in each language, as it opens and before each of the player's choices from the third on, when
-/// what the earlier ones revealed stands side by side, and then the card table.
+/// Every bonus game in each language, as it opens, before each of the player's choices from the third on, when what
+/// the earlier ones revealed stands side by side, once it has paid and nothing is left to choose, and then the card
+/// table.
 class BonusGallery : public testing::TestWithParam<std::tuple<int, const char*>> {
  protected:
   void look(const std::string& name) {
@@ -24,9 +25,15 @@ TEST_P(BonusGallery, EveryTextReads) {
   rig.run(1);
   look("opened");
   size_t taps = 0;
+  bool paid = false;
   rig.runUntil([&] {
     if (!rig.find<BonusScene>()) return true;
-    if (const auto choices = rig.choices(); !choices.empty()) {
+    const auto choices = rig.choices();
+    if (choices.empty() && !paid && test::SlotRig::game().result.bonusWin > 0) {
+      paid = true;
+      rig.run(0.5);
+      if (rig.find<BonusScene>() && rig.choices().empty()) look("paid");
+    } else if (!choices.empty()) {
       if (taps == 2) look("played");
       if (taps > 2) rig.expectLegible(tav::formatText("bonus-%02d-choice-%u", std::get<0>(GetParam()), taps + 1));
       rig.tap(choices[taps++ * 7 % choices.size()]);

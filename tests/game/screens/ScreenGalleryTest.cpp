@@ -11,7 +11,7 @@ namespace {
 using test::SlotRig;
 
 /// Every machine in each language: as it is entered, with the paylines and their badges over the reels, with two
-/// boosts running, and after a win of many coins.
+/// boosts running, and while a win of many coins is being shown on every line and after it.
 class MachineGallery : public testing::TestWithParam<std::tuple<int, const char*>> {
  protected:
   void look(const std::string& name) {
@@ -39,6 +39,8 @@ TEST_P(MachineGallery, EveryTextReads) {
   LogicMan::getInstance()->changeBetLevelWithoutCheck(BetConfig::getMaxBetLevel(game.level));
   SlotRig::drawOnly({SlotRig::kPlainSymbol}, 5);
   rig.spin();
+  rig.run(0.3);
+  look("presenting");
   rig.runUntil([&] { return rig.hasControls(); });
   rig.run(4);
   look("won");
@@ -78,6 +80,15 @@ TEST_P(FlashGallery, EveryTextReads) {
   look("free-spin");
 }
 
+TEST_P(FlashGallery, TheWelcomeToABonusGameReads) {
+  rig.launchAs({.level = 16, .machine = 2});
+  SlotRig::drawOnly({kSymbolBonus});
+  rig.spin();
+  rig.waitFor<BonusWelcomeFlash>();
+  rig.run(1);
+  look("bonus-won");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FlashGallery, testing::Values("en_US", "zh_CN"));
 
 class MapGallery : public testing::TestWithParam<const char*> {
@@ -110,6 +121,43 @@ TEST_P(MapGallery, EveryTextReadsOnEveryWorld) {
   rig.run(3);
   rig.expectLegible(locale + "-map-bonus-counting-down");
 }
+
+/// Night, with fireworks over machines 1, 3 and 18 and news waiting, for the hour in which the rig starts.
+constexpr char kFestival[] = R"({"serverConfig": {
+  "night": [{"start": {"year": -1, "mon": -1, "mday": -1, "hour": 12, "min": 0, "sec": 0},
+             "end": {"year": -1, "mon": -1, "mday": -1, "hour": 12, "min": 59, "sec": 59}}],
+  "fireworksTime": [{"start": {"year": -1, "mon": -1, "mday": -1, "hour": 12, "min": 0, "sec": 0},
+                     "end": {"year": -1, "mon": -1, "mday": -1, "hour": 12, "min": 59, "sec": 59}}],
+  "fireworksMask": [131077],
+  "news": [{"date": "2030-1-2", "text": "Hello"}]}})";
+
+class FestiveMapGallery : public testing::TestWithParam<const char*> {
+ protected:
+  void look(const std::string& name) {
+    const std::string state = std::string(GetParam()) + "-map-" + name;
+    rig.screenshot(state);
+    rig.expectLegible(state);
+  }
+
+  test::MapRig rig{{.server = kFestival, .rig = {.locale = GetParam()}}};
+};
+
+/// Every world at night with its fireworks and the news, and the notice of a world that the player has not reached.
+TEST_P(FestiveMapGallery, EveryTextReadsAtNight) {
+  rig.launchAs({.level = 79});
+  EventMan::getInstance()->dispatchEvent(kEventTypeLevelChanged);
+  rig.run(1.3);
+  look("night-1");
+  rig.tapNextHarbour();
+  look("new-world");
+  for (const int world : {2, 3}) {
+    rig.visit(world);
+    rig.run(1.3);
+    look(tav::formatText("night-%d", world));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FestiveMapGallery, testing::Values("en_US", "zh_CN"));
 
 INSTANTIATE_TEST_SUITE_P(Languages, MapGallery, testing::Values("en_US", "zh_CN"));
 

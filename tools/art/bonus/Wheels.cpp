@@ -62,8 +62,9 @@ void paintHub(Canvas& canvas, const Wheel& wheel) {
   sticker(canvas, wheel.motif, Rect::around(center, 58), {.outline = kWhite});
 }
 
+/// Its tip reaches just over the rim, clear of the longest amount on the sector beneath it.
 void paintPointer(Canvas& canvas) {
-  glossy(canvas, Path("M18 51 L6 26 Q1 6 18 5 Q35 6 30 26 Z"), kRed);
+  glossy(canvas, Path("M18 46 L6 24 Q1 6 18 5 Q35 6 30 24 Z"), kRed);
   goldStar(canvas, Rect::around({18, 20}, 17));
   canvas.outlineAll(kGold, 1.2);
   canvas.shadowAll();
