@@ -27,6 +27,10 @@ namespace {
 /// The machine that a new player is taught on.
 constexpr int kGuidedMachine = 1;
 constexpr int kBoardZ = 1;
+/// The plate with the machine's name lies over the rim of the tank, in front of the coins that rest on its floor at
+/// y 350: its top edge at 360 leaves more than half of each coin in view, and its foot clears the shop button and the
+/// level badge.
+constexpr Vec2 kNameplate{160, 351.5F};
 
 Game& game() { return *Game::getInstance(); }
 
@@ -48,6 +52,7 @@ void SlotScene::initUI() {
   ui::addSprite(backgroundRoot, _machine.getSlotRoot() + "ocean_bg.jpg", {0, 480, anchor::kTopLeft});
   ui::addSprite(backgroundRoot, _machine.getSlotRoot() + "spin_bg.jpg", {0, 0, anchor::kBottomLeft});
   _tankNode = backgroundRoot->addChild(make<FishTank>(*sceneNode, [this] { showCoin(); }));
+  ui::addSprite(backgroundRoot, _machine.getSlotRoot() + "nameplate.png", kNameplate);
 
   _freeSpinOverlays = sceneNode->addChild(make<FreeSpinOverlays>(_machine));
   _spinBoard = sceneNode->addChild(make<ReelBoard>(_machine, game().result.grid), kBoardZ);

@@ -132,28 +132,26 @@ void paintFloor(Canvas& canvas, const Theme& theme) {
   bubbles(canvas, {{0, 10, tank.w, kFloor - 16}, 12, 3.2, static_cast<unsigned>(theme.machine.id)});
 }
 
-/// The machine's name on a plate at the front of the floor, where no fish swims.
-void paintNameplate(Canvas& canvas, const Theme& theme) {
-  const Rect plate = Rect::standing({kTankSize.w / 2, kTankSize.h - 1.5}, 196, 24.5);
-  const Path shape = rounded(plate, 6);
-  canvas.shadow(shape, kBlack.alpha(0.55), 2, {0, 1.2});
-  canvas.stroke(shape, theme.trim.darker(0.6), 2.4);
-  canvas.outlined(shape, vertical({theme.cabinet.lighter(0.2), theme.cabinet.darker(0.35)}), metal(theme.trim), 1.2);
-  canvas.innerShadow(shape, kBlack.alpha(0.4), 2, {0, 1});
-  for (const double x : {plate.x + 5, plate.right() - 5}) {
-    canvas.outlined(circle({x, plate.center().y}, 1.6), radial({kWhite, theme.trim}), theme.trim.darker(0.6), 0.4);
-  }
-  letter(canvas, theme.title, plate.inset(9, 1.8),
-         {.font = theme.font, .outline = theme.cabinet.darker(0.7), .outlineWidth = 0.11});
-}
-
 }  // namespace
 
 void paintTank(Canvas& canvas, const Theme& theme) {
   paintWater(canvas, theme);
   paintFloor(canvas, theme);
-  paintNameplate(canvas, theme);
   canvas.innerShadow(rectangle(canvas.bounds()), kNavy.alpha(0.5), 6, {});
+}
+
+void paintNameplate(Canvas& canvas, const Theme& theme) {
+  const Rect plate = Rect::around(canvas.center(), kNameplateSize.w - 8, kNameplateSize.h - 6);
+  const Path shape = rounded(plate, 5);
+  canvas.shadow(shape, kBlack.alpha(0.55), 2, {0, 1.2});
+  canvas.stroke(shape, theme.trim.darker(0.6), 2.4);
+  canvas.outlined(shape, vertical({theme.cabinet.lighter(0.2), theme.cabinet.darker(0.35)}), metal(theme.trim), 1.2);
+  canvas.innerShadow(shape, kBlack.alpha(0.4), 2, {0, 1});
+  for (const double x : {plate.x + 5, plate.right() - 5}) {
+    canvas.outlined(circle({x, plate.center().y}, 1.5), radial({kWhite, theme.trim}), theme.trim.darker(0.6), 0.4);
+  }
+  letter(canvas, theme.title, plate.inset(9, 1.4),
+         {.font = theme.font, .outline = theme.cabinet.darker(0.7), .outlineWidth = 0.11});
 }
 
 void paintCabinet(Canvas& canvas, const Theme& theme) {

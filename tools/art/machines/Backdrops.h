@@ -7,10 +7,14 @@ namespace art {
 inline constexpr Size kTankSize{320, 130};
 inline constexpr Size kCabinetSize{320, 350};
 inline constexpr Size kMapIconSize{72, 72};
+/// A plate of 196 x 15 with room around it for its rim and shadow.
+inline constexpr Size kNameplateSize{204, 21};
 
-/// The top of the slot scene: a fish tank whose back wall shows the machine's landscape, with the machine's name on
-/// a plate at the front of its floor.
+/// The top of the slot scene: a fish tank whose back wall shows the machine's landscape.
 void paintTank(Canvas& canvas, const Theme& theme);
+/// The machine's name on a plate that the scene lays over the front of the tank's floor, in front of the coins that
+/// lie there.
+void paintNameplate(Canvas& canvas, const Theme& theme);
 /// The rest of the slot scene: the cabinet with its empty reels.
 void paintCabinet(Canvas& canvas, const Theme& theme);
 /// How much lower the emblem of a machine's map button stands when its name is above it.

@@ -65,6 +65,7 @@ void fillAlbum(Album& album) {
     const Theme theme(machine);
     const std::string root = catalogue::machineRoot(machine.name);
     album.picture(root + "ocean_bg.jpg", kTankSize, [=](Canvas& canvas) { paintTank(canvas, theme); });
+    album.picture(root + "nameplate.png", kNameplateSize, [=](Canvas& canvas) { paintNameplate(canvas, theme); });
     album.picture(root + "spin_bg.jpg", kCabinetSize, [=](Canvas& canvas) { paintCabinet(canvas, theme); });
     for (const catalogue::Symbol& symbol : catalogue::symbolsOf(machine)) {
       if (symbol.id != kSymbolFishFood) addSymbol(album, theme, symbol);

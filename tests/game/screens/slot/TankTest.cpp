@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <set>
 
+#include "core/util/Format.h"
 #include "game/data/event/EventMan.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
@@ -74,6 +76,71 @@ TEST_F(Tank, UncollectedCoinsComeBackAndNoMoreThanFortyStay) {
   EventMan::getInstance()->dispatchEvent(kEventTypeExtraFishChanged);
   EXPECT_EQ(rig.findAll<Fish>().size(), 2U);
 }
+
+/// A tank as full of coins as a returning player finds it, on machines whose names are set in each of their fonts.
+class FullTank : public Tank, public testing::WithParamInterface<int> {};
+
+TEST_P(FullTank, TheNameStandsInFrontOfTheCoinsAndLeavesMoreThanHalfOfEachToTap) {
+  rig.launchAs({.level = 205, .machine = GetParam(), .edit = [](PlayerRecord& player) {
+                  player.fishCoin = 4000;
+                  player.fishShowCoinCount = 30;
+                  player.extraFishShowCoinCount = 10;
+                }});
+  rig.run(21);
+  ASSERT_EQ(coins().size(), 40U);
+  rig.screenshot(tav::formatText("machine-%02d-full-tank", GetParam()));
+
+  engine::Sprite* plate = rig.picture("nameplate");
+  const std::vector<engine::Node*> drawn = test::Screen::visibleNodes(nullptr);
+  const auto order = [&](const engine::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+  const std::vector<engine::Sprite*> sparkles = rig.pictures("light", rig.find<FishTank>());
+  EXPECT_FALSE(sparkles.empty());
+  for (const engine::Sprite* sparkle : sparkles) EXPECT_LT(order(sparkle), order(plate));
+  EXPECT_LT(order(plate), order(rig.picture("coin_bg"))) << "the controls lie above it";
+
+  // What the plate hides is what its drawing changes.
+  const engine::Image withPlate = rig.drawFrame();
+  plate->setVisible(false);
+  const engine::Image withoutPlate = rig.drawFrame();
+  plate->setVisible(true);
+  const float pixelsPerPoint = static_cast<float>(withPlate.width) / 320;
+  const auto isInView = [&](engine::Vec2 point) {
+    const int x = static_cast<int>(point.x * pixelsPerPoint);
+    const int y = withPlate.height - 1 - static_cast<int>(point.y * pixelsPerPoint);
+    return withPlate.at(x, y) == withoutPlate.at(x, y);
+  };
+
+  for (engine::MenuItem* coin : coins()) {
+    const auto* sprite = dynamic_cast<engine::MenuItemImage*>(coin)->normalImage();
+    EXPECT_LT(order(sprite), order(plate));
+    const engine::Rect box = test::Screen::boundsOf(sprite);
+    int shown = 0;
+    int all = 0;
+    for (float y = box.bottom() + 0.25F; y < box.top(); y += 0.5F) {
+      for (float x = box.left() + 0.25F; x < box.right(); x += 0.5F) {
+        shown += isInView({x, y}) ? 1 : 0;
+        ++all;
+      }
+    }
+    EXPECT_GT(shown, all / 2) << "the coin at " << box.center().x;
+
+    // A point in the upper quarter of the coin stands above the plate and takes the tap.
+    const engine::Vec2 top{box.center().x, box.top() - box.size.height / 4};
+    ASSERT_TRUE(isInView(top)) << "the coin at " << box.center().x;
+    rig.press(top);
+    EXPECT_TRUE(std::ranges::any_of(coins(), &engine::MenuItem::isSelected)) << "the coin at " << box.center().x;
+    rig.moveTo({160, 200});
+    rig.release();
+  }
+  ASSERT_EQ(coins().size(), 40U) << "a press that leaves the coin collects nothing";
+
+  const int64_t before = game.coins;
+  rig.tap(test::Screen::boundsOf(coins().front()).center() + engine::Vec2(0, 6));
+  EXPECT_TRUE(coins().empty());
+  EXPECT_EQ(game.coins, before + 4000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, FullTank, testing::Values(1, 3, 10, 16, 19));
 
 TEST_F(Tank, TheFishGrowsWithinItsSpeciesAndStartsSmallAsTheNext) {
   struct Case {
