@@ -145,8 +145,8 @@ void Ledger::book(const std::string& account, int64_t amount) {
 
 void Ledger::bookSpin() {
   ++_spins;
-  require(!_bonusGameWon, "a bonus game was skipped");
   const SlotConfig& machine = *game().curSlotConfig;
+  require(!_bonusGamesOwed.contains(machine.id), "a bonus game was skipped");
   const int64_t bet = BetConfig::getBet(game().betLevel);
   int& freeSpins = _freeSpins[machine.id];
   if (freeSpins > 0) {
@@ -161,14 +161,15 @@ void Ledger::bookSpin() {
   if (worth.lineBets > 0) book("line win", worth.lineBets * bet / machine.scheme->lineCount() * _before.winMultiplier);
   freeSpins += worth.freeSpins;
   require(freeSpins == game().result.freeSpinsLeft, "free spins were lost or made up");
-  _bonusGameWon = worth.bonusGame;
+  if (worth.bonusGame) _bonusGamesOwed.insert(machine.id);
 }
 
 void Ledger::bookSideGames(const Snapshot& now) {
-  // Leaving the machine gives its bonus game up.
-  if (game().curSlotId == Game::kNoSlot) _bonusGameWon = false;
   const bool wasInBonusGame = std::exchange(_inBonusGame, isPlaying<BonusScene>());
-  if (_inBonusGame && !wasInBonusGame) require(std::exchange(_bonusGameWon, false), "a bonus game was not won");
+  if (_inBonusGame && !wasInBonusGame)
+    require(_bonusGamesOwed.erase(game().curSlotId) == 1, "a bonus game was not won");
+  // A machine that is left keeps its bonus game until it is played.
+  for (const int machine : _bonusGamesOwed) require(game().bonusGames.contains(machine), "a bonus game was lost");
   if (_inBonusGame && now.bonusWin != _before.bonusWin) book("bonus game", now.bonusWin - _before.bonusWin);
 
   // Auto-spin goes on in the very frame that ends the card game, and its win is then the next stake.

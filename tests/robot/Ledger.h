@@ -62,7 +62,8 @@ class Ledger {
   std::map<std::string, Account> _accounts;
   /// By machine.
   std::map<int, int> _freeSpins;
-  bool _bonusGameWon = false;
+  /// The machines whose bonus game a spin has won and that have not begun to play it.
+  std::set<int> _bonusGamesOwed;
   bool _inBonusGame = false;
   std::set<int> _fishOwned;
   /// By account, the amounts of which one may still be taken.

@@ -15,7 +15,10 @@
 #include "game/screens/common/StatusBar.h"
 #include "game/screens/map/MapScene.h"
 #include "game/screens/map/MapTreasures.h"
+#include "game/screens/popups/LevelUpPopup.h"
 #include "game/screens/popups/SantasNode.h"
+#include "game/screens/slot/controls/ControlBar.h"
+#include "game/screens/slot/presentation/WinFlashes.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/widget/ScrollView.h"
 
@@ -28,6 +31,8 @@ constexpr int kPlayfulFrames = 40 * Rig::kFramesPerSecond;
 constexpr int kPatienceFrames = 180 * Rig::kFramesPerSecond;
 constexpr int kLongestVisit = 60;
 constexpr int kVisitsPerLeakCheck = 7;
+/// Times the spins asked for, to leave a machine at every stage of a round.
+constexpr int kMostSpins = 5;
 constexpr Vec2 kLowerBetButton{22, 24};
 
 Game& game() { return *Game::getInstance(); }
@@ -70,7 +75,11 @@ Robot::~Robot() { report(); }
 
 void Robot::play(int spins) {
   const int longestVisit = std::clamp(spins / static_cast<int>(game().unlockedSlots.size() + 2), 1, kLongestVisit);
-  for (int visits = 0; _ledger->spins() < spins || !machinesToDo().empty(); ++visits) {
+  const auto hasMoreToDo = [&] {
+    const bool exitsToDo = !hasLeftDuring(kFreeSpins) || !hasLeftDuring(kLineBlinks) || _bonusGamesLeftBehind == 0;
+    return _ledger->spins() < spins || !machinesToDo().empty() || (exitsToDo && _ledger->spins() < kMostSpins * spins);
+  };
+  for (int visits = 0; hasMoreToDo(); ++visits) {
     std::vector<int> choices = machinesToDo();
     if (choices.empty()) choices.assign(game().unlockedSlots.begin(), game().unlockedSlots.end());
     const int machine = _dice.pick(choices);
@@ -86,7 +95,8 @@ void Robot::play(int spins) {
 std::vector<int> Robot::machinesToDo() const {
   std::vector<int> machines;
   for (const int machine : game().unlockedSlots) {
-    if (!(hasBonusGame(machine) ? _bonusGamesPlayed : _machinesPlayed).contains(machine)) machines.push_back(machine);
+    const bool isNew = !(hasBonusGame(machine) ? _bonusGamesPlayed : _machinesPlayed).contains(machine);
+    if (isNew || game().bonusGames.contains(machine)) machines.push_back(machine);
   }
   return machines;
 }
@@ -182,11 +192,15 @@ void Robot::handlePopup(tav::ModalLayer* popup) {
   // Coins are on the shop's first page.
   if (isBroke() && _rig.showsPicture("shop_left_btn", popup)) return _rig.tapPicture("shop_left_btn", popup);
   if (isBroke() && (tapIfShown("nocoin.buy") || tapIfShown("shop.buy"))) return;
-  if (_isLeaving && tapIfShown("menu.map")) return;
+  if (_isLeaving && _rig.showsText(tav::localized("menu.map"), popup)) {
+    return takeExit(kMenuMap, [&] { _rig.tapText(tav::localized("menu.map"), popup); });
+  }
 
   // Closing is not always the way out: it may bring up a question whose own close button leads back.
   const bool closes = _dice.oneIn(4) || (isEarnest() && !_dice.oneIn(4));
-  if (closes && _rig.showsPicture("close_btn", popup)) return _rig.tapPicture("close_btn", popup);
+  if (closes && _rig.showsPicture("close_btn", popup)) {
+    return takeExit(kLevelUpClose, [&] { _rig.tapPicture("close_btn", popup); });
+  }
   if (_dice.oneIn(8)) {
     const Vec2 from = _dice.pointIn(winSize());
     return _rig.drag(from, _dice.pointIn(winSize()));
@@ -242,9 +256,47 @@ void Robot::leaveMachine() {
   if (_rig.board()) _rig.tapPicture("menu_btn");
 }
 
+bool Robot::wantsToLeave() {
+  const char* stage = stageOfRound();
+  if (!stage || isEarnest()) return false;
+  if (_bonusGamesLeftBehind == 0 && LogicMan::getInstance()->isBonusGameOwed()) return _dice.oneIn(3);
+  return _dice.oneIn(hasLeftDuring(stage) ? 200 : 6);
+}
+
+bool Robot::hasLeftDuring(const char* stage) const {
+  const auto taken = _exitsTaken.find(kMenuMap);
+  return taken != _exitsTaken.end() && taken->second.contains(stage);
+}
+
+const char* Robot::stageOfRound() const {
+  if (_rig.find<BigWinFlash>()) return kBigWin;
+  if (_rig.find<LevelUpPopup>()) return kLevelUp;
+  if (_rig.find<BonusWelcomeFlash>()) return kBonusWelcome;
+  if (_rig.find<FreeSpinWelcomeFlash>()) return kFreeSpinWelcome;
+  if (!_rig.board()) return nullptr;
+  if (game().result.isInFreeSpin()) return kFreeSpins;
+  if (_rig.isSpinning()) return kReelsStopping;
+  const auto* win = _rig.find<CountUpLabel>(_rig.find<ControlBar>());
+  if (win->text() != ShowUtils::showCoin(win->target(), "", true)) return kCountingUp;
+  // A machine that has just been entered shows all its lines, standing still.
+  if (game().slotSession.spins > 0 && _rig.showsPicture("/line/")) return kLineBlinks;
+  return nullptr;
+}
+
+void Robot::takeExit(const char* exit, const std::function<void()>& tap) {
+  const char* stage = stageOfRound();
+  const bool wasAtMachine = game().curSlotId != Game::kNoSlot;
+  const bool owed = LogicMan::getInstance()->isBonusGameOwed();
+  tap();
+  if (!stage || !wasAtMachine || game().curSlotId != Game::kNoSlot) return;
+  _exitsTaken[exit].insert(stage);
+  if (owed) ++_bonusGamesLeftBehind;
+}
+
 void Robot::playMachine() {
   _isLeaving = false;
   if (!_rig.hasControls()) {
+    if (wantsToLeave()) return leaveMachine();
     if (!isEarnest() && _dice.oneIn(6)) _rig.tap(SlotRig::kSpinButton);
     return;
   }
@@ -254,7 +306,7 @@ void Robot::playMachine() {
 
   const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_bonusGamesPlayed.contains(game().curSlotId);
   if (lacksBonusGame || _dice.oneIn(40)) favour(kSymbolBonus);
-  if (_dice.oneIn(40)) favour(kSymbolScatter);
+  if (_dice.oneIn(hasLeftDuring(kFreeSpins) ? 40 : 8)) favour(kSymbolScatter);
   switch (_dice.below(8)) {
     case 0: return _rig.hold(SlotRig::kSpinButton, 1.5);
     case 1: return _rig.drag({160, 260}, {165, 140});
@@ -292,6 +344,10 @@ void Robot::report() const {
     std::cout << "  " << name << ": " << account.entries << " entries, " << account.sum << '\n';
   }
   std::cout << "  popups: " << testing::PrintToString(_popupsSeen) << '\n';
+  for (const auto& [exit, stages] : _exitsTaken) {
+    std::cout << "  left by " << exit << " during: " << testing::PrintToString(stages) << '\n';
+  }
+  std::cout << "  bonus games left behind: " << _bonusGamesLeftBehind << '\n';
   if (_liveObjects.empty()) return;
   std::cout << "  live objects: " << _liveObjects.front() << " at the first of " << _liveObjects.size() << " counts, "
             << _liveObjects.back() << " at the last\n";
