@@ -104,6 +104,58 @@ Ledger::Snapshot Ledger::Snapshot::take() {
 
 Ledger::Ledger() : _balance(game().coins), _before(Snapshot::take()), _fishOwned(game().unlockedExtraFish) { listen(); }
 
+Ledger::Ledger(const Books& books)
+    : _balance(books.balance),
+      _spins(books.spins),
+      _accounts(books.accounts),
+      _freeSpins(books.freeSpins),
+      _bonusGamesOwed(books.bonusGamesOwed),
+      _fishOwned(books.fishOwned),
+      _lastRun(books) {
+  listen();
+}
+
+void Ledger::resume() {
+  _before = Snapshot::take();
+  if (game().coins != _balance) {
+    throw std::runtime_error(
+        tav::formatText("after the restart the balance is %lld, but the ledger has %lld", game().coins, _balance));
+  }
+  require(game().unlockedExtraFish == _fishOwned, "the fish were not kept over the restart");
+  // A bonus game that was on screen is kept until it first pays.
+  const int underWay = _lastRun.bonusGameUnderWay;
+  if (game().bonusGames.contains(underWay)) {
+    require(_lastRun.bonusWinPaid == 0, "a bonus game that had paid was kept to be played again");
+    _bonusGamesOwed.insert(underWay);
+  }
+  checkWhatIsOwed();
+}
+
+Ledger::Books Ledger::books() const {
+  return {.balance = _balance,
+          .spins = _spins,
+          .accounts = _accounts,
+          .freeSpins = _freeSpins,
+          .bonusGamesOwed = _bonusGamesOwed,
+          .fishOwned = _fishOwned,
+          .bonusGameUnderWay = _inBonusGame ? game().curSlotId : Game::kNoSlot,
+          .bonusWinPaid = game().result.bonusWin};
+}
+
+void Ledger::checkWhatIsOwed() const {
+  std::map<int, int> freeSpins;
+  for (const auto& [machine, spins] : _freeSpins) {
+    if (spins > 0) freeSpins[machine] = spins;
+  }
+  std::map<int, int> heldFreeSpins;
+  for (const auto& [machine, saved] : game().freespins) heldFreeSpins[machine] = saved.freespin;
+  require(heldFreeSpins == freeSpins, "free spins were lost or made up over the restart");
+
+  std::set<int> heldBonusGames;
+  for (const auto& [machine, betLevel] : game().bonusGames) heldBonusGames.insert(machine);
+  require(heldBonusGames == _bonusGamesOwed, "bonus games were lost or made up over the restart");
+}
+
 void Ledger::listen() {
   const auto on = [this](tav::WEventDispatcher* source, const char* type, tav::WEventDispatcher::Callback callback) {
     _subscriptions.push_back(source->subscribe(type, std::move(callback)));

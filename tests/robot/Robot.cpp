@@ -7,6 +7,7 @@
 #include "core/res/Localization.h"
 #include "core/ui/ModalLayer.h"
 #include "core/util/Format.h"
+#include "core/util/ManualClock.h"
 #include "game/bonus/BonusScene.h"
 #include "game/data/tuning/BetConfig.h"
 #include "game/data/tuning/ConfigMan.h"
@@ -21,6 +22,7 @@
 #include "game/screens/slot/presentation/WinFlashes.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/widget/ScrollView.h"
+#include "tests/support/EarlierRun.h"
 
 namespace test {
 namespace {
@@ -33,6 +35,12 @@ constexpr int kLongestVisit = 60;
 constexpr int kVisitsPerLeakCheck = 7;
 /// Times the spins asked for, to leave a machine at every stage of a round.
 constexpr int kMostSpins = 5;
+/// Apart the seeds of the robot's whims from one run to the next.
+constexpr uint32_t kDiceOfRun = 7919;
+/// A run ends now and then at a stage of a round at which none has ended yet, and otherwise seldom.
+constexpr int kQuitAtNewStage = 4;
+constexpr int kQuitAnyway = 3000;
+constexpr int kMostRuns = 40;
 constexpr Vec2 kLowerBetButton{22, 24};
 
 Game& game() { return *Game::getInstance(); }
@@ -46,56 +54,106 @@ bool hasBonusGame(int machine) {
   return config.symbols().contains(kSymbolBonus) && tables().getBonusConfig(config.bonusId);
 }
 
+/// Of the weights of a machine's symbols, that which makes `symbol` come up often enough: a bonus game in most spins,
+/// free spins in some, and with an ordinary symbol a big win.
+uint32_t shareOf(int symbol, uint32_t total) {
+  if (symbol == kSymbolBonus) return total;
+  return symbol == kSymbolScatter ? total / 4 : total * 8;
+}
+
 std::string typeOf(const Node& node) {
   const std::unique_ptr<char, decltype(&std::free)> name(
       abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
   return name.get();
 }
 
+/// The clocks of a run start where those of the last one stopped.
+RigOptions optionsOfRun(uint32_t seed, const Robot::Memory& memory) {
+  const RigOptions usual;
+  return {.seed = seed + memory.runs,
+          .wallTime = usual.wallTime + memory.elapsed,
+          .upTime = usual.upTime + memory.elapsed,
+          .locale = seed % 4 == 0 ? "zh_CN" : "en_US"};
+}
+
 }  // namespace
 
-Robot::Robot(uint32_t seed, const std::optional<Player>& player)
+Robot::Memory Robot::play(uint32_t seed, const std::optional<Player>& player, int spins) {
+  Memory memory;
+  while (!memory.done && !testing::Test::HasFailure()) {
+    const std::string remembered = earlierRun([&] {
+      Robot robot(seed, player, memory);
+      robot.playRun(spins);
+      return robot.remember().dump();
+    });
+    if (remembered.empty()) break;
+    memory = Memory::parse(remembered);
+  }
+  return memory;
+}
+
+Robot::Robot(uint32_t seed, const std::optional<Player>& player, Memory memory)
     : _seed(seed),
-      _dice(seed),
-      _rig({.server = playOverlay(), .rig = {.seed = seed, .locale = seed % 4 == 0 ? "zh_CN" : "en_US"}}),
+      _memory(std::move(memory)),
+      _dice(seed + kDiceOfRun * _memory.runs),
+      _rig({.server = playOverlay(), .rig = optionsOfRun(seed, _memory)}),
       _mischief(_rig, _dice) {
   // Said first, because a crash leaves no chance to say it.
-  std::cout << "Repeat this game with SLOTS_ROBOT_SEED=" << _seed << std::endl;
+  std::cout << "Repeat this game with SLOTS_ROBOT_SEED=" << _seed << "; run " << _memory.runs + 1 << std::endl;
   if (_dice.oneIn(2)) _mischief.breakServer();
-  if (player) {
-    _rig.launchAs(*player);
-  } else {
+  if (_memory.runs > 0) {
+    _ledger.emplace(_memory.books);
     _rig.launchGame();
+    _ledger->resume();
+  } else {
+    if (player) {
+      _rig.launchAs(*player);
+    } else {
+      _rig.launchGame();
+    }
+    _ledger.emplace();
   }
-  _ledger.emplace();
+  _spinsSeen = _ledger->spins();
   _rig.setWatcher([this] { _ledger->audit(); });
 }
 
 Robot::~Robot() { report(); }
 
-void Robot::play(int spins) {
+void Robot::playRun(int spins) {
   const int longestVisit = std::clamp(spins / static_cast<int>(game().unlockedSlots.size() + 2), 1, kLongestVisit);
   const auto hasMoreToDo = [&] {
-    const bool exitsToDo = !hasLeftDuring(kFreeSpins) || !hasLeftDuring(kLineBlinks) || _bonusGamesLeftBehind == 0;
-    return _ledger->spins() < spins || !machinesToDo().empty() || (exitsToDo && _ledger->spins() < kMostSpins * spins);
+    return _ledger->spins() < spins || !machinesToDo().empty() ||
+           (hasExitsToDo() && _ledger->spins() < kMostSpins * spins);
   };
-  for (int visits = 0; hasMoreToDo(); ++visits) {
-    std::vector<int> choices = machinesToDo();
-    if (choices.empty()) choices.assign(game().unlockedSlots.begin(), game().unlockedSlots.end());
-    const int machine = _dice.pick(choices);
-    visit(machine, 1 + _dice.below(longestVisit));
-    returnToMap();
-    if (visits % kVisitsPerLeakCheck == 0) checkForLeaks();
-    _rig.java().clearCalls();
-    _rig.sounds().clear();
+  try {
+    for (int visits = 0; hasMoreToDo(); ++visits) {
+      std::vector<int> choices = machinesToDo();
+      if (choices.empty()) choices.assign(game().unlockedSlots.begin(), game().unlockedSlots.end());
+      const int machine = _dice.pick(choices);
+      visit(machine, 1 + _dice.below(longestVisit));
+      returnToMap();
+      if (visits % kVisitsPerLeakCheck == 0) checkForLeaks();
+      _rig.java().clearCalls();
+      _rig.sounds().clear();
+    }
+    checkForLeaks();
+    _memory.done = true;
+  } catch (const EndOfRun&) {
   }
-  checkForLeaks();
+}
+
+Robot::Memory Robot::remember() const {
+  Memory memory = _memory;
+  ++memory.runs;
+  memory.elapsed = std::chrono::duration_cast<std::chrono::seconds>(*tav::ManualClock::upTime()) - RigOptions().upTime;
+  memory.books = _ledger->books();
+  return memory;
 }
 
 std::vector<int> Robot::machinesToDo() const {
   std::vector<int> machines;
   for (const int machine : game().unlockedSlots) {
-    const bool isNew = !(hasBonusGame(machine) ? _bonusGamesPlayed : _machinesPlayed).contains(machine);
+    const bool isNew = !(hasBonusGame(machine) ? _memory.bonusGamesPlayed : _memory.machinesPlayed).contains(machine);
     if (isNew || game().bonusGames.contains(machine)) machines.push_back(machine);
   }
   return machines;
@@ -142,6 +200,7 @@ void Robot::checkCoinLabel() {
 void Robot::pursue(const char* goal, const std::function<bool()>& isDone, const std::function<void()>& move) {
   for (_frameOfProgress = _rig.frames(); !isDone(); _rig.step(1 + _dice.below(30))) {
     takeNotes();
+    if (const char* stage = stageOfRound()) _memory.stagesSeen.insert(stage);
     if (_rig.frames() - _frameOfProgress > kPatienceFrames) {
       throw std::runtime_error(tav::formatText("there is no way to %s; in view are:\n%s", goal, _rig.describe()));
     }
@@ -149,6 +208,9 @@ void Robot::pursue(const char* goal, const std::function<bool()>& isDone, const 
 
     if (director().overlay()) {
       answerDialog();
+    } else if (wantsToQuit()) {
+      _isQuitting = true;
+      _rig.pressBack();
     } else if (!isEarnest() && _dice.oneIn(12)) {
       _mischief.strike();
     } else if (auto* popup = _rig.find<tav::ModalLayer>()) {
@@ -166,7 +228,7 @@ void Robot::takeNotes() {
   if (_spinsSeen == _ledger->spins()) return;
   _spinsSeen = _ledger->spins();
   _frameOfProgress = _rig.frames();
-  _machinesPlayed.insert(game().curSlotConfig->id);
+  _memory.machinesPlayed.insert(game().curSlotConfig->id);
   restoreOdds();
 }
 
@@ -177,12 +239,27 @@ bool Robot::isClear() const {
 }
 
 void Robot::answerDialog() {
-  if (_rig.showsText(tav::localized("quitdialog.title")) || _dice.oneIn(8)) return _rig.pressBack();
+  const bool asksToQuit = _rig.showsText(tav::localized("quitdialog.title"));
+  if (asksToQuit && std::exchange(_isQuitting, false)) return quit();
+  if (asksToQuit || _dice.oneIn(8)) return _rig.pressBack();
   _mischief.tapAnyButton(director().overlay());
 }
 
+bool Robot::wantsToQuit() {
+  const char* stage = stageOfRound();
+  if (isEarnest() || _memory.runs + 1 >= kMostRuns) return false;
+  return _dice.oneIn(stage && !hasLeftDuring(kBackKey, stage) ? kQuitAtNewStage : kQuitAnyway);
+}
+
+// The game saves as it ends, so the next run must find the player as the ledger has it.
+void Robot::quit() {
+  takeExit(kBackKey, [this] { _rig.tapText(tav::localized("quitdialog.confirm"), director().overlay()); });
+  if (!director().hasEnded()) throw std::runtime_error("the quit dialog did not end the game");
+  throw EndOfRun();
+}
+
 void Robot::handlePopup(tav::ModalLayer* popup) {
-  _popupsSeen.insert(typeOf(*popup));
+  _memory.popupsSeen.insert(typeOf(*popup));
   const auto tapIfShown = [&](const char* textKey) {
     const std::string text = tav::localized(textKey);
     const bool shown = _rig.showsText(text, popup);
@@ -211,7 +288,7 @@ void Robot::handlePopup(tav::ModalLayer* popup) {
 // The back button is left to the mischief, so that it cannot hide a game that never ends.
 void Robot::playSideGame() {
   constexpr Vec2 kBackButton{18, 464};
-  if (_rig.find<BonusScene>()) _bonusGamesPlayed.insert(game().curSlotId);
+  if (_rig.find<BonusScene>()) _memory.bonusGamesPlayed.insert(game().curSlotId);
   std::vector<MenuItem*> choices = _rig.findAll<MenuItem>();
   std::erase_if(choices, [&](MenuItem* item) { return !item->isEnabled() || item->contains(kBackButton); });
   if (!choices.empty()) _rig.tap(_dice.pick(choices));
@@ -259,13 +336,23 @@ void Robot::leaveMachine() {
 bool Robot::wantsToLeave() {
   const char* stage = stageOfRound();
   if (!stage || isEarnest()) return false;
-  if (_bonusGamesLeftBehind == 0 && LogicMan::getInstance()->isBonusGameOwed()) return _dice.oneIn(3);
-  return _dice.oneIn(hasLeftDuring(stage) ? 200 : 6);
+  if (_memory.bonusGamesLeftBehind == 0 && LogicMan::getInstance()->isBonusGameOwed()) return _dice.oneIn(3);
+  return _dice.oneIn(hasLeftDuring(kMenuMap, stage) ? 200 : 6);
 }
 
-bool Robot::hasLeftDuring(const char* stage) const {
-  const auto taken = _exitsTaken.find(kMenuMap);
-  return taken != _exitsTaken.end() && taken->second.contains(stage);
+bool Robot::hasExitsToDo() const {
+  const std::set<std::string>& seen = _memory.stagesSeen;
+  const auto isToDo = [&](const char* exit, const std::string& stage) {
+    return seen.contains(stage) && !hasLeftDuring(exit, stage.c_str());
+  };
+  if (std::ranges::any_of(seen, [&](const std::string& stage) { return isToDo(kBackKey, stage); })) return true;
+  if (std::ranges::any_of(kMenuStages, [&](const char* stage) { return isToDo(kMenuMap, stage); })) return true;
+  return !seen.contains(kBigWin) || !seen.contains(kFreeSpins) || _memory.bonusGamesLeftBehind == 0;
+}
+
+bool Robot::hasLeftDuring(const char* exit, const char* stage) const {
+  const auto taken = _memory.exitsTaken.find(exit);
+  return taken != _memory.exitsTaken.end() && taken->second.contains(stage);
 }
 
 const char* Robot::stageOfRound() const {
@@ -288,9 +375,10 @@ void Robot::takeExit(const char* exit, const std::function<void()>& tap) {
   const bool wasAtMachine = game().curSlotId != Game::kNoSlot;
   const bool owed = LogicMan::getInstance()->isBonusGameOwed();
   tap();
-  if (!stage || !wasAtMachine || game().curSlotId != Game::kNoSlot) return;
-  _exitsTaken[exit].insert(stage);
-  if (owed) ++_bonusGamesLeftBehind;
+  const bool hasLeft = game().curSlotId == Game::kNoSlot || director().hasEnded();
+  if (!stage || !wasAtMachine || !hasLeft) return;
+  _memory.exitsTaken[exit].insert(stage);
+  if (owed) ++_memory.bonusGamesLeftBehind;
 }
 
 void Robot::playMachine() {
@@ -304,9 +392,12 @@ void Robot::playMachine() {
   if (_rig.isEnabled(SlotRig::kDoubleWinButton) && _dice.oneIn(4)) return _rig.tap(SlotRig::kDoubleWinButton);
   if (_dice.oneIn(10)) return _rig.tap(_dice.oneIn(2) ? SlotRig::kRaiseBetButton : kLowerBetButton);
 
-  const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_bonusGamesPlayed.contains(game().curSlotId);
+  const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_memory.bonusGamesPlayed.contains(game().curSlotId);
   if (lacksBonusGame || _dice.oneIn(40)) favour(kSymbolBonus);
-  if (_dice.oneIn(hasLeftDuring(kFreeSpins) ? 40 : 8)) favour(kSymbolScatter);
+  if (_dice.oneIn(hasLeftDuring(kMenuMap, kFreeSpins) && hasLeftDuring(kBackKey, kFreeSpins) ? 40 : 8)) {
+    favour(kSymbolScatter);
+  }
+  if (_dice.oneIn(hasLeftDuring(kBackKey, kBigWin) ? 60 : 8)) favour(SlotRig::kPlainSymbol);
   switch (_dice.below(8)) {
     case 0: return _rig.hold(SlotRig::kSpinButton, 1.5);
     case 1: return _rig.drag({160, 260}, {165, 140});
@@ -326,7 +417,7 @@ void Robot::favour(int symbol) {
   for (MachineWeights& group : odds) {
     uint32_t total = 0;
     for (const auto& [id, weight] : group[machine.id]) total += weight;
-    group[machine.id][symbol] = symbol == kSymbolBonus ? total : total / 4;
+    group[machine.id][symbol] = shareOf(symbol, total);
   }
   tables().setSymbolProbs(odds);
 }
@@ -336,18 +427,18 @@ void Robot::restoreOdds() {
 }
 
 void Robot::report() const {
-  std::cout << "Seed " << _seed << ": " << _ledger->spins() << " spins in " << _rig.frames() << " frames, to level "
-            << game().level << "; " << _machinesPlayed.size() << " machines, " << _bonusGamesPlayed.size()
-            << " bonus games, " << _mischief.backgroundTrips() << " trips to the background, " << _mischief.outages()
-            << " outages\n";
+  std::cout << "Seed " << _seed << ", run " << _memory.runs + 1 << ": " << _ledger->spins() << " spins in "
+            << _rig.frames() << " frames, to level " << game().level << "; " << _memory.machinesPlayed.size()
+            << " machines, " << _memory.bonusGamesPlayed.size() << " bonus games, " << _mischief.backgroundTrips()
+            << " trips to the background, " << _mischief.outages() << " outages\n";
   for (const auto& [name, account] : _ledger->accounts()) {
     std::cout << "  " << name << ": " << account.entries << " entries, " << account.sum << '\n';
   }
-  std::cout << "  popups: " << testing::PrintToString(_popupsSeen) << '\n';
-  for (const auto& [exit, stages] : _exitsTaken) {
+  std::cout << "  popups: " << testing::PrintToString(_memory.popupsSeen) << '\n';
+  for (const auto& [exit, stages] : _memory.exitsTaken) {
     std::cout << "  left by " << exit << " during: " << testing::PrintToString(stages) << '\n';
   }
-  std::cout << "  bonus games left behind: " << _bonusGamesLeftBehind << '\n';
+  std::cout << "  bonus games left behind: " << _memory.bonusGamesLeftBehind << '\n';
   if (_liveObjects.empty()) return;
   std::cout << "  live objects: " << _liveObjects.front() << " at the first of " << _liveObjects.size() << " counts, "
             << _liveObjects.back() << " at the last\n";

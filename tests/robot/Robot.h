@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <set>
@@ -20,6 +22,9 @@ namespace test {
 ///
 /// When it has got nowhere for a while it turns earnest: it mends the server, stops the mischief and closes what is
 /// open. If that does not help either, the game has no way on, and it throws, as it does when the ledger disagrees.
+///
+/// Now and then it ends the game by the back key's quit dialog, and starts it again where the player file left it.
+/// Each such run of the game is a process of its own, and the robot remembers from one to the next.
 class Robot {
  public:
   /// The stages of a round's result, as the robot tells them apart.
@@ -34,23 +39,48 @@ class Robot {
   /// The ways out of a machine.
   static constexpr const char* kMenuMap = "the menu's map row";
   static constexpr const char* kLevelUpClose = "the level-up popup's close";
+  static constexpr const char* kBackKey = "the back key's quit dialog";
+  /// Those during which the menu can be reached.
+  static constexpr std::array kMenuStages{kReelsStopping, kCountingUp, kLineBlinks, kFreeSpins};
 
-  /// Launches the game, for a new player unless one is given.
-  Robot(uint32_t seed, const std::optional<Player>& player);
-  ~Robot();
+  /// What the robot has done in the runs of the game so far, and the books of its ledger.
+  struct Memory {
+    int runs = 0;
+    /// The robot has played all that it set out to.
+    bool done = false;
+    /// On the clocks, over all runs.
+    std::chrono::seconds elapsed{0};
+    Ledger::Books books;
+    std::set<int> machinesPlayed;
+    std::set<int> bonusGamesPlayed;
+    std::set<std::string> popupsSeen;
+    std::set<std::string> stagesSeen;
+    /// By the way out, the stages of a round during which the robot left the machine that way.
+    std::map<std::string, std::set<std::string>> exitsTaken;
+    /// Of these exits, those that left a bonus game behind, to be played on the next visit.
+    int bonusGamesLeftBehind = 0;
+
+    std::string dump() const;
+    static Memory parse(const std::string& text);
+  };
 
   /// Plays at least so many spins, and goes on until it has played every open machine and its bonus game, and every
-  /// bonus game that it left behind. Meanwhile it tries to leave a machine at every stage of a round.
-  void play(int spins);
-
-  const std::set<int>& machinesPlayed() const { return _machinesPlayed; }
-  const std::set<int>& bonusGamesPlayed() const { return _bonusGamesPlayed; }
-  /// By the way out, the stages of a round during which the robot left the machine that way.
-  const std::map<std::string, std::set<std::string>>& exitsTaken() const { return _exitsTaken; }
-  /// Of these exits, those that left a bonus game behind, to be played on the next visit.
-  int bonusGamesLeftBehind() const { return _bonusGamesLeftBehind; }
+  /// bonus game that it left behind. Meanwhile it tries to leave a machine at every stage of a round. The game is
+  /// launched for a new player unless one is given. Gives what the last run remembers.
+  static Memory play(uint32_t seed, const std::optional<Player>& player, int spins);
 
  private:
+  /// Thrown when the robot has ended a run of the game.
+  struct EndOfRun {};
+
+  /// Launches the game, or starts it again after the runs that `memory` tells of.
+  Robot(uint32_t seed, const std::optional<Player>& player, Memory memory);
+  ~Robot();
+
+  /// Plays one run of the game.
+  void playRun(int spins);
+  Memory remember() const;
+
   std::vector<int> machinesToDo() const;
   void visit(int machine, int spins);
   void returnToMap();
@@ -65,6 +95,9 @@ class Robot {
   bool isClear() const;
 
   void answerDialog();
+  /// Now and then, at a stage of a round.
+  bool wantsToQuit();
+  void quit();
   void handlePopup(tav::ModalLayer* popup);
   void playSideGame();
   void headFor(int machine);
@@ -72,7 +105,9 @@ class Robot {
   void leaveMachine();
   /// Now and then, while a round is being shown.
   bool wantsToLeave();
-  bool hasLeftDuring(const char* stage) const;
+  /// Whether some exit is yet to be taken at a stage that the game has shown.
+  bool hasExitsToDo() const;
+  bool hasLeftDuring(const char* exit, const char* stage) const;
   /// What the round on screen is at, or null when none is.
   const char* stageOfRound() const;
   /// Notes the stage, if `tap` leaves the machine.
@@ -85,6 +120,7 @@ class Robot {
   void report() const;
 
   const uint32_t _seed;
+  Memory _memory;
   Dice _dice;
   SlotRig _rig;
   Mischief _mischief;
@@ -94,11 +130,7 @@ class Robot {
   int64_t _frameOfProgress = 0;
   int _spinsSeen = 0;
   bool _isLeaving = false;
-  std::set<int> _machinesPlayed;
-  std::set<int> _bonusGamesPlayed;
-  std::set<std::string> _popupsSeen;
-  std::map<std::string, std::set<std::string>> _exitsTaken;
-  int _bonusGamesLeftBehind = 0;
+  bool _isQuitting = false;
   /// At each check for leaks.
   std::vector<int> _liveObjects;
 };

@@ -13,28 +13,34 @@ int setting(const char* variable, int usual) {
 uint32_t seed() { return setting("SLOTS_ROBOT_SEED", 1); }
 int spins() { return setting("SLOTS_ROBOT_SPINS", 60); }
 
-/// Leaving by the menu's map row, at every stage of a round that the menu is not hidden behind.
-void expectToHaveLeftAtEveryStage(const Robot& robot) {
-  EXPECT_THAT(robot.exitsTaken(),
-              testing::Contains(
-                  testing::Pair(Robot::kMenuMap, testing::IsSupersetOf({Robot::kReelsStopping, Robot::kCountingUp,
-                                                                        Robot::kLineBlinks, Robot::kFreeSpins}))));
-  EXPECT_GT(robot.bonusGamesLeftBehind(), 0);
+/// The robot has quit at every stage of a round that it saw, and left by the menu's map row at every one that the
+/// menu reaches, including those that it brings about itself.
+void expectToHaveLeftAtEveryStage(const Robot::Memory& memory) {
+  using testing::Contains;
+  using testing::IsSupersetOf;
+  using testing::Pair;
+  EXPECT_THAT(memory.stagesSeen,
+              IsSupersetOf({Robot::kReelsStopping, Robot::kBigWin, Robot::kCountingUp, Robot::kLineBlinks,
+                            Robot::kBonusWelcome, Robot::kFreeSpinWelcome, Robot::kFreeSpins}));
+  EXPECT_THAT(memory.exitsTaken, Contains(Pair(Robot::kBackKey, memory.stagesSeen)));
+  EXPECT_THAT(memory.exitsTaken, Contains(Pair(Robot::kMenuMap, IsSupersetOf(Robot::kMenuStages))));
+  EXPECT_GT(memory.bonusGamesLeftBehind, 0);
 }
 
 TEST(Robot, PlaysEveryMachineAndBonusGame) {
-  Robot robot(seed(), Player{.level = 205, .coins = 50'000'000});
-  robot.play(spins());
-  EXPECT_EQ(robot.machinesPlayed().size(), 21);
-  EXPECT_EQ(robot.bonusGamesPlayed().size(), 21);
-  expectToHaveLeftAtEveryStage(robot);
+  const Robot::Memory memory = Robot::play(seed(), Player{.level = 205, .coins = 50'000'000}, spins());
+  EXPECT_TRUE(memory.done);
+  EXPECT_EQ(memory.machinesPlayed.size(), 21);
+  EXPECT_EQ(memory.bonusGamesPlayed.size(), 21);
+  expectToHaveLeftAtEveryStage(memory);
 }
 
 TEST(Robot, WorksItsWayUpAsANewPlayer) {
-  Robot robot(seed(), std::nullopt);
-  robot.play(spins());
-  EXPECT_GT(Game::getInstance()->level, 1);
-  expectToHaveLeftAtEveryStage(robot);
+  const Robot::Memory memory = Robot::play(seed(), std::nullopt, spins());
+  EXPECT_TRUE(memory.done);
+  EXPECT_GT(memory.books.accounts.at("level").entries, 0);
+  EXPECT_TRUE(memory.stagesSeen.contains(Robot::kLevelUp));
+  expectToHaveLeftAtEveryStage(memory);
 }
 
 }  // namespace
