@@ -11,7 +11,6 @@
 #include "game/flow/Screens.h"
 #include "game/flow/Track.h"
 #include "game/flow/messages/MsgMan.h"
-#include "platform/engine/base/Log.h"
 #include "services/ads/AdLogicMan.h"
 #include "services/shop/ShopMan.h"
 
@@ -60,8 +59,8 @@ void track(decltype(&Track::purchaseStart) report, const ShopMan& shop, const Sh
            const std::string& orderId) {
   const float credits = product.type == ShopProduct::kCoins ? static_cast<float>(product.quantity) : 0;
   report(orderId, PurchasePlatform::getPurchasePlatformName(shop.getPurchasePlatform()),
-         static_cast<float>(shop._prices[position]), shop._currency, std::to_string(product.type), product.productId, 1,
-         credits);
+         static_cast<float>(shop.prices()[position]), shop.currency(), std::to_string(product.type), product.productId,
+         1, credits);
 }
 
 void trackPurchaseStarted(ShopMan* shop, const ShopProduct* product, unsigned position, const std::string& orderId) {
@@ -107,24 +106,17 @@ void grantBuyersFavours() {
   tav::AdLogicMan::getInstance()->onPurchase(measureForAds());
 }
 
+/// The shop has booked the order in the player's state, and saves it with the goods once this returns.
 void deliverVerifiedPurchase(ShopMan* shop, const tav::ShopVerifyPurchaseRes* verdict, const ShopProduct* product,
                              unsigned position, const std::string& orderId) {
-  if (!canDeliver(*product)) {
-    // The order stays out of the ledger, so a shop that keeps receipts presents it again in a later run.
-    engine::log("error:deliverVerifiedPurchase no room for ", product->productId);
-    showPurchaseFailed();
-    return;
-  }
   track(Track::purchaseCompleted, *shop, *product, position, orderId);
   showOutcome("purchase.success");
 
-  if (shop->getPurchasePlatform() == PurchasePlatform::kGooglePlay) game().deliveredOrderIds.insert(orderId);
   grantGoods(*shop, verdict, *product);
   unlockFishBoughtWith(*product);
   BoughtProductEvent event(product);
   EventMan::getInstance()->dispatchEvent(&event);
   grantBuyersFavours();
-  LogicMan::getInstance()->saveData();
 }
 
 }  // namespace
@@ -135,10 +127,11 @@ void connectShops() {
   ShopMan::_postBuyProductSuccessCallback = trackPurchaseStarted;
   ShopMan::_verifyPurchaseSuccessCallback = deliverVerifiedPurchase;
   ShopMan::_buyProductFailedCallback = showPurchaseFailed;
-  ShopMan::_deliveryLedger = tav::DeliveryLedger{
-      .contains = [](const std::string& orderId) { return game().deliveredOrderIds.contains(orderId); },
+  ShopMan::openLedger({
+      .contains = [](const std::string& entry) { return game().deliveredOrderIds.contains(entry); },
+      .enter = [](const std::string& entry) { game().deliveredOrderIds.insert(entry); },
       .save = [] { return LogicMan::getInstance()->saveData(); },
-  };
+  });
   ShopMan::setShopReqToServerCallbacks({
       {PurchasePlatform::kAppStore, sendAppStoreVerifyPurchase},
       {PurchasePlatform::kGooglePlay, sendGooglePlayVerifyPurchase},

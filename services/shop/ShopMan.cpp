@@ -105,6 +105,7 @@ void ShopMan::finishPayment(bool paid, ShopVerifyPurchaseReq& request, const std
 }
 
 void ShopMan::submitPayment(ShopVerifyPurchaseReq& request, const std::string& receipt) {
+  _ledger.expect({getPurchasePlatform(), request.productId, receipt});
   if (isBuying(request.productId)) _stage = Stage::kAskingServer;
   if (sendToServer(request)) onPostBuyProductSuccess(request.productId, receipt);
 }
@@ -119,7 +120,7 @@ void ShopMan::onPostBuyProductFailed(const std::string& /*productId*/) { failPur
 void ShopMan::onBeginPurchase(bool ok, const ShopBeginPurchaseRes* answer) {
   if (!answer || !understandsBegin(*answer)) {
     engine::log("error:ShopMan::onBeginPurchase the answer is not of platform ", getPurchasePlatform());
-    onServerAnswerLost();
+    onServerAnswerLost(getPurchasePlatform());
     return;
   }
   if (!ok) failPurchase();
@@ -129,7 +130,7 @@ void ShopMan::onBeginPurchase(bool ok, const ShopBeginPurchaseRes* answer) {
 void ShopMan::onVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) {
   if (!answer || !understandsVerify(*answer)) {
     engine::log("error:ShopMan::onVerifyPurchase the answer is not of platform ", getPurchasePlatform());
-    onServerAnswerLost();
+    onServerAnswerLost(getPurchasePlatform());
     return;
   }
   if (!ok) failPurchase();
@@ -137,14 +138,43 @@ void ShopMan::onVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) {
 }
 
 void ShopMan::onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* answer, const std::string& receipt) {
-  const auto index = indexOf(answer->productId);
+  const std::string& productId = answer->productId;
+  const auto index = indexOf(productId);
   if (!index) {
-    engine::log("error:ShopMan::onPostVerifyPurchaseSuccess no product ", answer->productId);
+    engine::log("error:ShopMan::onPostVerifyPurchaseSuccess no product ", productId);
     if (_stage == Stage::kAskingServer) failPurchase();
     return;
   }
-  if (_stage == Stage::kAskingServer && isBuying(answer->productId)) _stage = Stage::kIdle;
-  if (_verifyPurchaseSuccessCallback) _verifyPurchaseSuccessCallback(this, answer, _products[*index], *index, receipt);
+  const auto order = _ledger.find(getPurchasePlatform(), productId, receipt);
+  if (!order) {
+    engine::log("error:ShopMan::onPostVerifyPurchaseSuccess no paid order awaits this verdict for ", productId);
+    // With no other order of the product awaited, no other verdict will come for a player who waits for one.
+    const bool awaitsOther = _ledger.find(getPurchasePlatform(), productId, "").has_value();
+    if (_stage == Stage::kAskingServer && isBuying(productId) && !awaitsOther) failPurchase();
+    return;
+  }
+  const ShopProduct* product = _products[*index];
+  if (!_verifyPurchaseSuccessCallback) return;
+  if (_canDeliverCallback && !_canDeliverCallback(*product)) {
+    // The order stays awaited, so a receipt that is kept is presented again in a later run.
+    engine::log("error:ShopMan::onPostVerifyPurchaseSuccess no room for ", productId);
+    failPurchase();
+    return;
+  }
+
+  if (_stage == Stage::kAskingServer && isBuying(productId)) _stage = Stage::kIdle;
+  _ledger.enter(*order);
+  _verifyPurchaseSuccessCallback(this, answer, product, *index, order->id);
+  if (_ledger.save()) onDeliverySaved(order->id);
+}
+
+std::optional<PurchaseLedger::Order> ShopMan::forgetOrder(const ShopVerifyPurchaseRes& answer,
+                                                          const std::string& receipt) {
+  // A refusal need not name the product correctly, as nothing is granted on its word.
+  auto order = receipt.empty() ? _ledger.find(getPurchasePlatform(), answer.productId, receipt)
+                               : _ledger.find(getPurchasePlatform(), receipt);
+  if (order) _ledger.forget(*order);
+  return order;
 }
 
 }  // namespace tav

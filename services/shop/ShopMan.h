@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/event/WEventDispatcher.h"
+#include "services/shop/PurchaseLedger.h"
 #include "services/shop/records/ShopProduct.h"
 
 namespace tav {
@@ -19,19 +21,9 @@ struct ShopServerReq;
 struct ShopVerifyPurchaseReq;
 struct ShopVerifyPurchaseRes;
 
-/// The game's record of the orders that it has delivered, which makes a receipt safe to send more than once.
-/// The verify-success callback must enter the receipt's order id in the same saved state as the goods, and only when
-/// it grants them: then a kill at any moment leaves both or neither.
-struct DeliveryLedger {
-  /// Whether the player's state, saved or not, holds the order.
-  std::function<bool(const std::string& orderId)> contains;
-  /// Writes the player's state; true once it is on disk.
-  std::function<bool()> save;
-};
-
 /// The shop of one payment platform, and the road that every purchase takes: payment, verification by the game server,
-/// delivery. A purchase that the player started ends in the verify-success callback or in the failed callback.
-/// Main thread only.
+/// delivery. A purchase that the player started ends in the verify-success callback or in the failed callback; what is
+/// delivered, and only once, the ledger decides. Main thread only.
 class ShopMan {
  public:
   using Sender = std::function<void(const ShopServerReq&)>;
@@ -54,13 +46,21 @@ class ShopMan {
   static void setPlayerLevel(int level);
   static void checkActivateShopMans();
   static void checkUnfinishedPurchases();
+  /// By purchase platform id.
+  static const std::map<int, ShopMan*>& activeShopMans() { return _activeShopMans; }
+  static int discountPercent() { return _discountPercent; }
+  static void setDiscountPercent(int percent) { _discountPercent = percent; }
+  /// Books the deliveries of every platform in the player's saved state from now on.
+  static void openLedger(PurchaseLedger::Book book) { _ledger.open(std::move(book)); }
 
-  /// Hands a begin answer to the active manager that it names. Without one the answer counts as lost.
+  /// Hands a begin answer to the active manager that it names. One for a platform that is not active ends that
+  /// platform's wait.
   static void routeBeginAnswer(bool ok, const ShopBeginPurchaseRes* answer);
   /// Hands a verify answer to the supported manager that it names, active or not: the player has already paid.
   static void routeVerifyAnswer(bool ok, const ShopVerifyPurchaseRes* answer);
-  /// A begin or verify request will get no usable answer. Fails the purchase that waits for the server, if one does.
-  static void onServerAnswerLost();
+  /// A begin or verify request of the platform will get no usable answer. Fails its purchase if that waits for the
+  /// server; the other platforms' purchases go on.
+  static void onServerAnswerLost(int purchasePlatform);
 
   virtual void init() = 0;
   /// Installs a catalogue. One without products, or of another platform's class, is ignored.
@@ -78,15 +78,21 @@ class ShopMan {
   void onPostBuyProductFailed(const std::string& productId);
   void onBeginPurchase(bool ok, const ShopBeginPurchaseRes* answer);
   void onVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer);
+  /// Delivers the order that a good verdict concerns, if it is awaited and has not been delivered: `receipt` is the
+  /// order that the verdict names, empty where the platform's verdicts name none.
   void onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* answer, const std::string& receipt);
 
-  static inline std::map<int, ShopMan*> _supportedShopMans;
-  static inline std::map<int, ShopMan*> _activeShopMans;
-  static inline int _playerLevel = 0;
-  /// The coins that a purchase brings, in percent of the normal amount.
-  static inline int _discountPercent = kNoDiscount;
+  /// The catalogue in its order. It lives until the next catalogue arrives.
+  const std::vector<const ShopProduct*>& products() const { return _products; }
+  /// The number in each product's price text, by the product's index.
+  const std::vector<double>& prices() const { return _prices; }
+  const std::string& currency() const { return _currency; }
+  /// The platform's picture, as the server names it; empty for the built-in one.
+  const std::string& icon() const { return _icon; }
 
-  /// A product that this refuses fails before anything is paid.
+  static inline std::map<int, ShopMan*> _supportedShopMans;
+
+  /// A product that this refuses fails before anything is paid, and is not delivered when its verdict comes.
   static inline std::function<bool(const ShopProduct&)> _canDeliverCallback;
   static inline std::function<void()> _buyProductStartCallback;
   static inline std::function<void(ShopMan*, const ShopProduct*, unsigned index, const std::string& receipt)>
@@ -95,17 +101,8 @@ class ShopMan {
                                    const std::string& receipt)>
       _verifyPurchaseSuccessCallback;
   static inline std::function<void()> _buyProductFailedCallback;
-  /// Consulted for Google Play, the one platform whose receipts are kept and sent again.
-  static inline std::optional<DeliveryLedger> _deliveryLedger;
 
-  std::vector<const ShopProduct*> _products;
-  /// The number in each product's price text, by the product's index.
-  std::vector<double> _prices;
-  std::string _currency;
-  /// The platform's picture; empty for the built-in one.
-  std::string _icon;
   Sender _shopReqToServerCallback;
-  int _activeLevel = 0;
 
  protected:
   /// What the player is waiting for.
@@ -144,7 +141,22 @@ class ShopMan {
   void finishPayment(bool paid, ShopVerifyPurchaseReq& request, const std::string& receipt);
   /// Whether the player has started to buy this product and has not been told the outcome yet.
   bool isBuying(const std::string& productId) const;
+  /// The server refused the order that a verdict concerns, which the ledger then awaits no more.
+  std::optional<PurchaseLedger::Order> forgetOrder(const ShopVerifyPurchaseRes& answer, const std::string& receipt);
+  /// The delivery of the order is on disk with the goods.
+  virtual void onDeliverySaved(const std::string& /*orderId*/) {}
 
+  static inline std::map<int, ShopMan*> _activeShopMans;
+  static inline int _playerLevel = 0;
+  /// The coins that a purchase brings, in percent of the normal amount.
+  static inline int _discountPercent = kNoDiscount;
+  static inline PurchaseLedger _ledger;
+
+  std::vector<const ShopProduct*> _products;
+  std::vector<double> _prices;
+  std::string _currency;
+  std::string _icon;
+  int _activeLevel = 0;
   /// The product of the latest purchase. A copy, because a new catalogue may arrive during the payment.
   std::optional<ShopProduct> _buyingProduct;
   Stage _stage = Stage::kIdle;

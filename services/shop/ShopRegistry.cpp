@@ -69,7 +69,7 @@ void ShopMan::routeBeginAnswer(bool ok, const ShopBeginPurchaseRes* answer) {
     return;
   }
   engine::log("error:ShopMan::routeBeginAnswer no active shop for platform ", answer->purchasePlatform);
-  onServerAnswerLost();
+  onServerAnswerLost(answer->purchasePlatform);
 }
 
 void ShopMan::routeVerifyAnswer(bool ok, const ShopVerifyPurchaseRes* answer) {
@@ -78,13 +78,11 @@ void ShopMan::routeVerifyAnswer(bool ok, const ShopVerifyPurchaseRes* answer) {
     return;
   }
   engine::log("error:ShopMan::routeVerifyAnswer no shop for platform ", answer->purchasePlatform);
-  onServerAnswerLost();
 }
 
-void ShopMan::onServerAnswerLost() {
-  for (const auto& [platform, shop] : _supportedShopMans) {
-    if (shop->_stage == Stage::kAskingServer) shop->failPurchase();
-  }
+void ShopMan::onServerAnswerLost(int purchasePlatform) {
+  ShopMan* shop = getSupportedShopMan(purchasePlatform);
+  if (shop && shop->_stage == Stage::kAskingServer) shop->failPurchase();
 }
 
 }  // namespace tav

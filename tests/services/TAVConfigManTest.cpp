@@ -119,7 +119,7 @@ TEST_F(TAVConfigManTest, FullRecordStartsEveryServiceInOrderAndLogsNoKey) {
   EXPECT_THAT(AdMan::_supportedAdLocations, ElementsAre(1, 2));
   EXPECT_THAT(ShopMan::_supportedShopMans,
               ElementsAre(Key(PurchasePlatform::kGooglePlay), Key(PurchasePlatform::kCMGC)));
-  EXPECT_THAT(ShopMan::_activeShopMans, ElementsAre(Key(PurchasePlatform::kGooglePlay)));
+  EXPECT_THAT(ShopMan::activeShopMans(), ElementsAre(Key(PurchasePlatform::kGooglePlay)));
 }
 
 }  // namespace

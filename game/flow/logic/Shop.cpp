@@ -19,17 +19,17 @@ void LogicMan::checkDiscount() {
     game().discountPercent = offer->second;
     game().discountNotifyId = id;
   }
-  tav::ShopMan::_discountPercent = game().discountPercent;
+  tav::ShopMan::setDiscountPercent(game().discountPercent);
 }
 
 void LogicMan::chooseAndOpenShop() {
-  const auto& shops = tav::ShopMan::_activeShopMans;
+  const auto& shops = tav::ShopMan::activeShopMans();
   if (shops.size() == 1) openShop(shops.begin()->second);
   if (shops.size() > 1) Screens::present(screens().createPurchasePlatformPopup());
 }
 
 void LogicMan::openShop(tav::ShopMan* shop) {
-  const bool hasProducts = !shop->_products.empty();
+  const bool hasProducts = !shop->products().empty();
   if (hasProducts) {
     checkDiscount();
     Screens::present(screens().createShopPopup(*shop));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/Settings.h"
+#include "core/app/PlatformIds.h"
 #include "core/app/TAVConfigMan.h"
 #include "core/net/EventHttpProtocolMan.h"
 #include "core/res/Localization.h"
@@ -25,24 +26,53 @@ constexpr int kBeforeProcessors = 1;
 
 tav::EventHttpProtocolMan& transport() { return *tav::EventHttpProtocolMan::getInstance(); }
 
-bool isPurchaseRequest(const tav::HttpReq& request) {
+/// The members of a request that tell whose purchase it serves.
+struct PurchaseHead : tav::JsonRecord<PurchaseHead, tav::Protocol> {
+  int purchasePlatform = tav::PurchasePlatform::kNone;
+
+  static void fields(auto& self, auto&& visit) { visit("purchasePlatform", self.purchasePlatform); }
+};
+
+/// The platform whose purchase the request serves; kNone for a request of no purchase.
+int purchasePlatformOf(const tav::HttpReq& request) {
+  using Platform = tav::PurchasePlatform;
   const tav::Framing asServer{.receiveKey = transport().sendKey, .compress = transport().compress};
-  tav::Protocol head;
+  PurchaseHead head;
   tav::JsonStreamCoder().decode(asServer.unframe(request.body), head);
-  return head.type >= kC2SAppStoreVerifyPurchase && head.type <= kC2SMyCardVerifyPurchase;
-}
-
-bool holdsVerdict(const tav::Protocol* answer) {
-  if (const auto* list = dynamic_cast<const S2CProtoList*>(answer)) {
-    return std::ranges::any_of(list->protocols, [](const auto& inner) { return holdsVerdict(inner.get()); });
+  switch (head.type) {
+    case kC2SAppStoreVerifyPurchase: return Platform::kAppStore;
+    case kC2SGooglePlayVerifyPurchase: return Platform::kGooglePlay;
+    case kC2SCMGCVerifyPurchase: return Platform::kCMGC;
+    case kC2SBSharkVerifyPurchase: return Platform::kBShark;
+    case kC2SMOLBeginPurchase:
+    case kC2SMOLVerifyPurchase: return head.purchasePlatform;
+    case kC2SFortumoVerifyPurchase: return Platform::kFortumo;
+    case kC2SMyCardVerifyPurchase: return Platform::kMyCard;
+    default: return Platform::kNone;
   }
-  return dynamic_cast<const S2CBeginPurchase*>(answer) || dynamic_cast<const S2CVerifyPurchase*>(answer);
 }
 
-/// A player who is buying waits behind the busy indicator, so a request that has ended without a verdict is a failure.
+/// Whether the answer holds a begin or verify answer that names the platform.
+bool holdsVerdictFor(const tav::Protocol* answer, int purchasePlatform) {
+  if (const auto* list = dynamic_cast<const S2CProtoList*>(answer)) {
+    return std::ranges::any_of(list->protocols,
+                               [&](const auto& inner) { return holdsVerdictFor(inner.get(), purchasePlatform); });
+  }
+  if (const auto* opening = dynamic_cast<const S2CBeginPurchase*>(answer)) {
+    return opening->body.purchasePlatform == purchasePlatform;
+  }
+  const auto* verdict = dynamic_cast<const S2CVerifyPurchase*>(answer);
+  return verdict && verdict->body.purchasePlatform == purchasePlatform;
+}
+
+/// A player who is buying waits behind the busy indicator, so a purchase request that has ended without a verdict for
+/// its platform is a failure of that purchase. The other platforms' purchases go on.
 void checkPurchaseAnswered(tav::WEvent* event) {
   const auto& ended = static_cast<const tav::HttpProtocolEvent&>(*event);
-  if (!holdsVerdict(ended.protocol) && isPurchaseRequest(*ended.request)) tav::ShopMan::onServerAnswerLost();
+  const int platform = purchasePlatformOf(*ended.request);
+  if (platform != tav::PurchasePlatform::kNone && !holdsVerdictFor(ended.protocol, platform)) {
+    tav::ShopMan::onServerAnswerLost(platform);
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 /// Empty for a platform that gets no button. The server's own choice must stay inside the icons' folder.
 std::string iconOf(const tav::ShopMan& shop) {
-  if (isSafeRelativePath(shop._icon)) return shop._icon;
+  if (isSafeRelativePath(shop.icon())) return shop.icon();
   switch (shop.getPurchasePlatform()) {
     case PurchasePlatform::kGooglePlay: return "googlewallet.png";
     case PurchasePlatform::kMOLPointsWallet: return "molwallet.png";
@@ -31,7 +31,7 @@ std::string iconOf(const tav::ShopMan& shop) {
 
 void PurchasePlatformPopup::initUI() {
   const std::string folder = "ui/purchaseplatform/";
-  const auto& shops = tav::ShopMan::_activeShopMans;
+  const auto& shops = tav::ShopMan::activeShopMans();
   Sprite* panel = addPanel(folder + "bg_" + std::to_string(std::clamp<size_t>(shops.size(), 4, 7)) + ".png");
   const auto [width, height] = panel->contentSize();
   ui::addText(panel, tav::localized("purchasepopup.title"), ui::bold(16).within(170), {width / 2, height - 14});

@@ -46,13 +46,13 @@ void ShopPopup::initUI() {
 }
 
 void ShopPopup::addPages(Node* panel) {
-  const auto shown = static_cast<int>(std::ranges::count_if(_shop._products, isShown));
+  const auto shown = static_cast<int>(std::ranges::count_if(_shop.products(), isShown));
   const int pages = (shown + kRowsPerPage - 1) / kRowsPerPage;
   _pageView = ui::add(panel, tav::PagedScrollView::create(tav::ScrollOrientation::kHorizontal, pages, kPage, kPage),
                       {16, 65, anchor::kBottomLeft});
   _paging = _pageView->subscribe(tav::kEventTypeScrollToPage, [this](tav::WEvent*) { onScrollToPage(); });
 
-  for (const tav::ShopProduct* product : _shop._products) {
+  for (const tav::ShopProduct* product : _shop.products()) {
     if (isShown(product)) addRow(*product);
   }
   if (shown > 0) ui::add(panel, make<PageDots>(*_pageView), {panel->contentSize().width / 2, 55});

@@ -72,15 +72,18 @@ void BSharkShopMan::onFinishBuyProduct(const BSharkOnFinishPayEvent& event) {
 }
 
 void BSharkShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) {
+  const std::string named = receiptOf(static_cast<const BSharkVerifyPurchaseRes*>(answer)->orderIds);
   if (ok) {
-    const auto& orderIds =
-        _unconfirmed ? _unconfirmed->orderIds : static_cast<const BSharkVerifyPurchaseRes*>(answer)->orderIds;
-    const std::string receipt = receiptOf(orderIds);
-    _unconfirmed.reset();
-    onPostVerifyPurchaseSuccess(answer, receipt);
-  } else if (_unconfirmed && Time::getTimeInSeconds() < _firstVerifyTime + kResendSeconds) {
+    onPostVerifyPurchaseSuccess(answer, named);
+    return;
+  }
+  const bool awaited =
+      _unconfirmed && _ledger.find(getPurchasePlatform(), _unconfirmed->productId, receiptOf(_unconfirmed->orderIds));
+  if (awaited && Time::getTimeInSeconds() < _firstVerifyTime + kResendSeconds) {
     BSharkVerifyPurchaseReq request = *_unconfirmed;
     sendToServer(request);
+  } else {
+    forgetOrder(*answer, named);
   }
 }
 

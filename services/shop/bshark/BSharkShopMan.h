@@ -37,7 +37,8 @@ class BSharkShopMan final
   int _openPayments = 0;
   /// The SMS payments collected for `_buyingProduct`.
   std::vector<std::string> _orderIds;
-  /// The request that the server has yet to confirm; the player may be paying for the next product meanwhile.
+  /// The request that is sent again while the ledger awaits it; the player may be paying for the next product
+  /// meanwhile.
   std::optional<BSharkVerifyPurchaseReq> _unconfirmed;
   int64_t _firstVerifyTime = 0;
 };

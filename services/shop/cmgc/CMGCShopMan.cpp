@@ -32,7 +32,11 @@ void CMGCShopMan::onBillingResult(const CMGCBillingResultEvent& event) {
 }
 
 void CMGCShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) {
-  if (ok) onPostVerifyPurchaseSuccess(answer, /*receipt=*/"");
+  if (ok) {
+    onPostVerifyPurchaseSuccess(answer, /*receipt=*/"");
+  } else {
+    forgetOrder(*answer, /*receipt=*/"");
+  }
 }
 
 }  // namespace tav

@@ -41,8 +41,12 @@ void FortumoShopMan::onFinishBuyProduct(const FortumoOnFinishPayEvent& event) {
 }
 
 void FortumoShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) {
-  if (!ok) return;
-  onPostVerifyPurchaseSuccess(answer, std::to_string(static_cast<const FortumoVerifyPurchaseRes*>(answer)->messageId));
+  const std::string messageId = std::to_string(static_cast<const FortumoVerifyPurchaseRes*>(answer)->messageId);
+  if (ok) {
+    onPostVerifyPurchaseSuccess(answer, messageId);
+  } else {
+    forgetOrder(*answer, messageId);
+  }
 }
 
 int64_t FortumoShopMan::calculateBoughtVirtualCurrency(const ShopVerifyPurchaseRes* answer,

@@ -15,10 +15,6 @@ bool isConsumable(const GooglePlayPurchase& purchase) {
          purchase.purchaseState == GooglePlayPurchase::kPurchased;
 }
 
-bool isDelivered(const std::string& order) {
-  return ShopMan::_deliveryLedger && ShopMan::_deliveryLedger->contains(order);
-}
-
 GooglePlayVerifyPurchaseReq proofOf(const GooglePlayPurchase& purchase) {
   GooglePlayVerifyPurchaseReq request;
   request.productId = purchase.sku;
@@ -38,6 +34,8 @@ GooglePlayShopMan* GooglePlayShopMan::getInstance() {
 
 void GooglePlayShopMan::init() {
   _receipts.open(ClientUtils::getInternalDocumentDirectory() + kReceiptFileName);
+  for (const auto& [order, purchase] : _receipts.purchases())
+    _ledger.expect({getPurchasePlatform(), purchase.sku, order});
 
   auto* helper = GooglePlayPurchaseHelper::getInstance();
   listen(helper, kEventTypeGooglePlayFinishInit, &GooglePlayShopMan::onFinishInit);
@@ -133,8 +131,10 @@ void GooglePlayShopMan::onFinishConsume(const GooglePlayFinishConsumeEvent& even
 void GooglePlayShopMan::doCheckUnfinishedPurchases() {
   const ReceiptFile::Purchases unsettled = _receipts.purchases();
   for (const auto& [order, purchase] : unsettled) {
-    if (isDelivered(order)) {
-      forgetOnceSaved(order);
+    const PurchaseLedger::Order paid{getPurchasePlatform(), purchase.sku, order};
+    if (_ledger.isDelivered(paid)) {
+      // The goods were granted, but their save failed or the run ended before the receipt was let go.
+      if (_ledger.save()) forgetReceipt(paid);
     } else if (!_pendingPurchases.contains(purchase.sku)) {
       GooglePlayVerifyPurchaseReq request = proofOf(purchase);
       sendToServer(request);
@@ -144,27 +144,19 @@ void GooglePlayShopMan::doCheckUnfinishedPurchases() {
 }
 
 void GooglePlayShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) {
-  std::string order = static_cast<const GooglePlayVerifyPurchaseRes*>(answer)->orderId;
-  if (order.empty()) order = _receipts.findOrderOfProduct(answer->productId).value_or("");
-
+  const std::string& order = static_cast<const GooglePlayVerifyPurchaseRes*>(answer)->orderId;
   if (ok) {
-    deliverOnce(answer, order);
-  } else {
-    _receipts.forget(order);
+    onPostVerifyPurchaseSuccess(answer, order);
+  } else if (const auto refused = forgetOrder(*answer, order)) {
+    _receipts.forget(refused->id);
   }
 }
 
-void GooglePlayShopMan::deliverOnce(const ShopVerifyPurchaseRes* answer, const std::string& order) {
-  const bool isRepeat = order.empty() || isDelivered(order);
-  if (!isRepeat) onPostVerifyPurchaseSuccess(answer, order);
-  forgetOnceSaved(order);
+void GooglePlayShopMan::onDeliverySaved(const std::string& order) { _receipts.forget(order); }
 
-  // With no other receipt for the product, no other answer will come for a player who waits for this one.
-  if (isRepeat && isBuying(answer->productId) && !_receipts.findOrderOfProduct(answer->productId)) onServerAnswerLost();
-}
-
-void GooglePlayShopMan::forgetOnceSaved(const std::string& order) {
-  if (!_deliveryLedger || (isDelivered(order) && _deliveryLedger->save())) _receipts.forget(order);
+void GooglePlayShopMan::forgetReceipt(const PurchaseLedger::Order& order) {
+  _ledger.forget(order);
+  _receipts.forget(order.id);
 }
 
 }  // namespace tav

@@ -28,6 +28,7 @@ class GooglePlayShopMan final
   void doBuyProduct(const ShopProduct* product) override;
   void onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) override;
   void doCheckUnfinishedPurchases() override;
+  void onDeliverySaved(const std::string& order) override;
 
   void onFinishInit(const GooglePlayFinishInitEvent& event);
   void onFinishQueryInventory(const GooglePlayFinishQueryInventoryEvent& event);
@@ -36,8 +37,7 @@ class GooglePlayShopMan final
 
   void queryInventory();
   void consumePurchases();
-  void deliverOnce(const ShopVerifyPurchaseRes* answer, const std::string& order);
-  void forgetOnceSaved(const std::string& order);
+  void forgetReceipt(const PurchaseLedger::Order& order);
 
   int _setupResult = GooglePlayEvent::kBillingUnavailable;
   /// Bought and not yet consumed, by sku.

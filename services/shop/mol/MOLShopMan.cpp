@@ -60,7 +60,12 @@ void MOLShopMan::onFinishBuyProduct(const MOLOnFinishPayEvent& event) {
 }
 
 void MOLShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) {
-  if (ok) onPostVerifyPurchaseSuccess(answer, static_cast<const MOLVerifyPurchaseRes*>(answer)->paymentId);
+  const std::string& paymentId = static_cast<const MOLVerifyPurchaseRes*>(answer)->paymentId;
+  if (ok) {
+    onPostVerifyPurchaseSuccess(answer, paymentId);
+  } else {
+    forgetOrder(*answer, paymentId);
+  }
 }
 
 }  // namespace tav

@@ -40,7 +40,12 @@ void MyCardShopMan::onFinishBuyProduct(const WEvent& /*event*/) {
 }
 
 void MyCardShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) {
-  if (ok) onPostVerifyPurchaseSuccess(answer, _cpTxId);
+  // The verdict does not say which transaction it is for: the oldest of the product that is awaited.
+  if (ok) {
+    onPostVerifyPurchaseSuccess(answer, /*receipt=*/"");
+  } else {
+    forgetOrder(*answer, /*receipt=*/"");
+  }
 }
 
 }  // namespace tav

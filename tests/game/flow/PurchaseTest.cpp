@@ -1,5 +1,8 @@
+#include <span>
+
 #include "core/app/PlatformIds.h"
 #include "core/res/Localization.h"
+#include "core/stream/JsonText.h"
 #include "game/flow/NotificationMan.h"
 #include "game/flow/messages/MsgMan.h"
 #include "services/ads/AdLogicMan.h"
@@ -7,6 +10,7 @@
 #include "tests/game/flow/FlowRig.h"
 #include "tests/support/EarlierRun.h"
 #include "tests/support/Pump.h"
+#include "tools/server/Answers.h"
 
 namespace test {
 namespace {
@@ -173,28 +177,38 @@ TEST(Purchase, OnePaidOfflineIsDeliveredAfterTheNextHandshake) {
   EXPECT_EQ(game().coins, 310'000);
 }
 
-TEST(Purchase, EveryPlatformSellsFromTheServersCatalogue) {
-  const struct {
-    int platform;
-    int catalogue;
-    int request;
-  } shops[] = {{2, 8, 5}, {3, 14, 9}, {4, 15, 9}, {5, 20, 11}, {6, 18, 10}, {7, 12, 7}, {8, 10, 6}};
+/// The shop of a purchase platform, by its catalogue and the requests that carry its proof of payment.
+struct Seller {
+  int platform;
+  int catalogue;
+  int request;
+};
+
+const Seller kSellers[] = {{1, 6, 4},   {2, 8, 5},   {3, 14, 9}, {4, 15, 9},
+                           {5, 20, 11}, {6, 18, 10}, {7, 12, 7}, {8, 10, 6}};
+
+/// Every platform sells "pack", which brings 1000 coins, in a game that supports every platform that has a shop.
+GameOptions everyPlatformSelling() {
   Json::Value overlay;
-  for (const auto& shop : shops) {
+  for (const Seller& seller : kSellers) {
     Json::Value& message =
         overlay["messages"].append(json(R"({"gameId": "g", "companySecurityKey": "k", "serviceId": "s",
         "inAppSecret": "x", "bsharkAppId": "i", "bsharkAppKey": "k", "products": [{"productId": "pack", "quantity": 100000,
         "price": "$1", "skuType": "inapp", "priceInFractionUnit": 100, "requestPrice": "1", "requestTimes": 2}]})"));
-    message["type"] = shop.catalogue;
-    if (shop.platform == PurchasePlatform::kMOLPointsWallet) message["products"][0]["priceInFractionUnit"] = "100";
+    message["type"] = seller.catalogue;
+    if (seller.platform == PurchasePlatform::kMOLPointsWallet) message["products"][0]["priceInFractionUnit"] = "100";
   }
-  FlowRig rig({.server = overlay.toStyledString(),
-               .rig = {.package = packageWithChannel(R"("supportPurchasePlatforms": [2, 3, 4, 5, 6, 7, 8])")}});
+  return {.server = overlay.toStyledString(),
+          .rig = {.package = packageWithChannel(R"("supportPurchasePlatforms": [1, 2, 3, 4, 5, 6, 7, 8])")}};
+}
+
+TEST(Purchase, EveryPlatformSellsFromTheServersCatalogue) {
+  FlowRig rig(everyPlatformSelling());
   rig.launchGame();
   logic().chooseAndOpenShop();
   EXPECT_THAT(rig.screens.popups(), ElementsAre("platforms"));
 
-  for (const auto& shop : shops) {
+  for (const Seller& shop : std::span(kSellers).subspan(1)) {
     SCOPED_TRACE(shop.platform);
     const int64_t before = game().coins;
     const size_t requests = rig.server().requests(shop.request).size();
@@ -209,6 +223,87 @@ TEST(Purchase, EveryPlatformSellsFromTheServersCatalogue) {
   rig.log().take();
 }
 
+/// What the local server says to a request with these members.
+Json::Value answerTo(const Json::Value& request) {
+  return server::Answers("", everyPlatformSelling().server.value()).to(request);
+}
+
+/// Has the server hand the game `message` as the answer to a request that buys nothing.
+void receive(FlowRig& rig, const Json::Value& message) {
+  rig.server().setAnswer(kC2STapjoyOfferWallReward, tav::styledJson(message));
+  MsgMan::getInstance()->tapjoyOfferWallReward(0);
+  rig.step();
+}
+
+TEST(Purchase, AStrayAnswerLeavesTheWaitOfAnotherPlatformAlone) {
+  FlowRig rig(everyPlatformSelling());
+  rig.launchGame();
+  tav::ShopMan::activateShopMan(PurchasePlatform::kMOLPointsCard, false);
+  rig.server().setFault(kC2SGooglePlayVerifyPurchase, Fault::kSilence);
+  rig.setWaitsForHttp(false);
+  startBuying(rig, "pack");
+  pumpUntil([&] { return !rig.server().requests(kC2SGooglePlayVerifyPurchase).empty(); });
+
+  Json::Value strays;
+  strays["type"] = kS2CProtoList;
+  for (const char* stray :
+       {R"({"type": 16, "purchasePlatform": 4, "paymentUrl": "https://pay.example", "paymentId": "p"})",
+        R"({"type": 17, "purchasePlatform": 8, "productId": "pack", "paymentId": "p"})"}) {
+    strays["protocols"].append(stray);
+  }
+  rig.server().setAnswer(kC2STapjoyOfferWallReward, tav::styledJson(strays));
+  MsgMan::getInstance()->tapjoyOfferWallReward(0);
+  pumpUntil([&] { return rig.log().contains("is not of platform 8"); });
+  EXPECT_EQ(rig.screens.indicator, tav::localized("purchase.process"));
+
+  rig.server().setFault(kC2SGooglePlayVerifyPurchase, Fault::kNone);
+  rig.setWaitsForHttp(true);
+  rig.step();
+  expectOutcome(rig, "purchase.success");
+  EXPECT_EQ(game().coins, 300'000);
+  rig.log().take();
+}
+
+class EachOrder : public testing::TestWithParam<Seller> {};
+
+TEST_P(EachOrder, IsDeliveredOnceAndOnlyWhenThisGameAskedForIt) {
+  const Seller seller = GetParam();
+  const bool sells = seller.platform != PurchasePlatform::kAppStore;
+  Json::Value request = json(R"({"productId": "pack", "orderId": "other", "signature": "sandbox", "paymentId": "other",
+      "messageId": 7, "orderIds": ["other"], "transactionId": "other"})");
+  request["type"] = seller.request;
+  request["purchasePlatform"] = seller.platform;
+  const Json::Value unasked = answerTo(request);
+  ASSERT_EQ(unasked["retcode"], 0);
+
+  const std::string verdict = earlierRun([&] {
+    FlowRig rig(everyPlatformSelling());
+    rig.launchGame();
+    receive(rig, unasked);
+    EXPECT_EQ(game().coins, 200'000);
+    if (!sells) return tav::styledJson(unasked);
+
+    buy(rig, "pack", seller.platform);
+    expectOutcome(rig, "purchase.success");
+    const Json::Value delivered = answerTo(rig.server().requests(seller.request).back());
+    receive(rig, delivered);
+    receive(rig, unasked);
+    EXPECT_EQ(game().coins, 300'000);
+    return tav::styledJson(delivered);
+  });
+
+  FlowRig rig(everyPlatformSelling());
+  rig.launchGame();
+  const int64_t owned = sells ? 300'000 : 200'000;
+  EXPECT_EQ(game().coins, owned);
+  receive(rig, json(verdict));
+  EXPECT_EQ(game().coins, owned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, EachOrder, testing::ValuesIn(kSellers), [](const auto& info) {
+  return PurchasePlatform::getPurchasePlatformName(info.param.platform);
+});
+
 TEST(Purchase, TheBuiltInCatalogueOpensOffline) {
   FlowRig rig;
   rig.launchGame();
@@ -216,7 +311,7 @@ TEST(Purchase, TheBuiltInCatalogueOpensOffline) {
   EXPECT_THAT(rig.screens.popups(), ElementsAre("shop 2"));
   EXPECT_THAT(rig.tracked("openShop"), ElementsAre("{coin=2000.00, hour=12, level=0, minute=0, result=1, wday=2}"));
 
-  const auto& products = tav::ShopMan::getActiveShopMan(PurchasePlatform::kGooglePlay)->_products;
+  const auto& products = tav::ShopMan::getActiveShopMan(PurchasePlatform::kGooglePlay)->products();
   EXPECT_EQ(products.size(), 14U);
   EXPECT_EQ(std::ranges::count(products, 1, &tav::ShopProduct::showInShop), 10);
 }

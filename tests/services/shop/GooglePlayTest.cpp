@@ -45,7 +45,7 @@ TEST_F(GooglePlayTest, InventoryIsQueriedOnceBillingWorksAndBringsTheStoresPrice
   EXPECT_EQ(seller.getProduct("club")->price, "7,49 €");
   EXPECT_EQ(seller.getProduct("club")->currency, "");
   EXPECT_EQ(seller.getProduct("b")->price, "$1");
-  EXPECT_THAT(seller._prices, ElementsAre(1, 0, 8, 0));
+  EXPECT_THAT(seller.prices(), ElementsAre(1, 0, 8, 0));
 
   install(kGooglePlay);
   EXPECT_THAT(java.calls("GoogleIAB.queryInventory"), ElementsAre("GoogleIAB.queryInventory(true, [b, a], [club])",
@@ -112,7 +112,7 @@ TEST_F(GooglePlayTest, ReceiptIsKeptUntilTheGameHasGrantedTheGoods) {
 
 TEST_F(GooglePlayTest, RefusedReceiptIsForgotten) {
   install(kGooglePlay);
-  for (const char* answer : {"{}", R"({"orderId": ""})"}) {
+  for (const char* answer : {"{}", R"({"orderId": ""})", R"({"productId": ""})"}) {
     buy(kGooglePlay);
     verify(kGooglePlay, false, answer);
     EXPECT_EQ(resend(), 0U) << answer;
@@ -176,6 +176,16 @@ class AppRun : public Shops {
     return CommonUtils::writeFile(playerPath(), text);
   }
 
+  /// Books deliveries in the player, which `save` writes.
+  void openLedger(std::function<bool()> save = {}) {
+    if (!save) save = [this] { return this->save(); };
+    ShopMan::openLedger({
+        .contains = [this](const std::string& order) { return std::ranges::count(_deliveries, order) > 0; },
+        .enter = [this](const std::string& order) { _deliveries.push_back(order); },
+        .save = std::move(save),
+    });
+  }
+
   /// The server confirms every request that it gets.
   void handshake() {
     ShopMan::checkUnfinishedPurchases();
@@ -185,13 +195,7 @@ class AppRun : public Shops {
 
  private:
   AppRun() {
-    ShopMan::_verifyPurchaseSuccessCallback = [this](auto, auto, auto, auto, const std::string& order) {
-      _deliveries.push_back(order);
-    };
-    ShopMan::_deliveryLedger = DeliveryLedger{
-        .contains = [this](const std::string& order) { return std::ranges::count(_deliveries, order) > 0; },
-        .save = [this] { return save(); },
-    };
+    openLedger();
     install(kGooglePlay);
   }
 
@@ -214,14 +218,14 @@ const Mishap kMishaps[] = {
     {"ConsumeFails", [](AppRun& run) { run.java.fail("GoogleIAB.consume"); }},
     {"KilledBeforeHearingOfTheConsume", [](AppRun&) { killAt(kEventTypeGooglePlayFinishConsume, 1); }},
     {"RequestLost", [](AppRun&) { AppRun::shop(kGooglePlay)._shopReqToServerCallback = [](const auto&) {}; }},
-    {"SaveFails", [](AppRun&) { ShopMan::_deliveryLedger->save = [] { return false; }; }},
-    {"KilledBeforeTheSave", [](AppRun&) { ShopMan::_deliveryLedger->save = []() -> bool { AppRun::kill(); }; }},
+    {"SaveFails", [](AppRun& run) { run.openLedger([] { return false; }); }},
+    {"KilledBeforeTheSave", [](AppRun& run) { run.openLedger([]() -> bool { AppRun::kill(); }); }},
     {"KilledAfterTheSave",
      [](AppRun& run) {
-       ShopMan::_deliveryLedger->save = [&run]() -> bool {
+       run.openLedger([&run]() -> bool {
          run.save();
          AppRun::kill();
-       };
+       });
      }},
 };
 

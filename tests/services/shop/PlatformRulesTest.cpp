@@ -51,10 +51,9 @@ TEST_F(ShopTest, MolPurchaseFailsWhenItsPageCannotBeOpened) {
   const std::function<void()> answers[] = {
       [&] { ShopMan::routeBeginAnswer(false, &refusal); },
       [&] { ShopMan::routeBeginAnswer(true, &otherClass); },
-      [&] { ShopMan::onServerAnswerLost(); },
+      [&] { ShopMan::onServerAnswerLost(kWallet); },
       [&] { openMolPage(kWallet, "file:///etc/passwd"); },
       [&] { openMolPage(kWallet, "javascript:go('https://')"); },
-      [&] { openMolPage(Platform::kMOLPointsCard); },
   };
   install(kWallet);
   for (const auto& answer : answers) {

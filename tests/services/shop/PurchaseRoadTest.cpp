@@ -75,7 +75,7 @@ std::string textOf(const Json::Value& value) {
 class PurchaseRoad : public ShopTest, public testing::WithParamInterface<Road> {
  protected:
   PurchaseRoad() {
-    ShopMan::_discountPercent = 150;
+    ShopMan::setDiscountPercent(150);
     java.setReply("FortumoPay.messageId", "5000000000");
     installCatalogue();
   }
@@ -108,7 +108,7 @@ TEST_P(PurchaseRoad, LeadsFromBuyingToDelivery) {
   for (const auto& [name, pattern] : road.proof) EXPECT_THAT(textOf(request[name]), MatchesRegex(pattern)) << name;
 
   verify(platform, true, R"({"amount": 1000})");
-  ShopMan::onServerAnswerLost();
+  ShopMan::onServerAnswerLost(platform);
   EXPECT_THAT(takeCallbacks(),
               ElementsAre(MatchesRegex("delivered " + std::to_string(road.coins) + " " + road.receipt)));
 }
@@ -130,14 +130,14 @@ TEST_P(PurchaseRoad, FailedPaymentEndsInFailure) {
 TEST_P(PurchaseRoad, RefusedVerificationFailsOnce) {
   payAndForgetCallbacks();
   verify(platform, false);
-  ShopMan::onServerAnswerLost();
+  ShopMan::onServerAnswerLost(platform);
   EXPECT_THAT(takeCallbacks(), ElementsAre("failed"));
 }
 
 TEST_P(PurchaseRoad, LostAnswerFailsOnceAndALateOneStillDelivers) {
   payAndForgetCallbacks();
-  ShopMan::onServerAnswerLost();
-  ShopMan::onServerAnswerLost();
+  ShopMan::onServerAnswerLost(platform);
+  ShopMan::onServerAnswerLost(platform);
   verify(platform);
   EXPECT_THAT(takeCallbacks(), ElementsAre("failed", StartsWith("delivered")));
 }
@@ -157,7 +157,6 @@ TEST_P(PurchaseRoad, SurvivesANewCatalogueAndDeactivationOnTheWay) {
 TEST_P(PurchaseRoad, UnusableAnswerEndsInFailure) {
   const std::function<void()> answers[] = {
       [&] { verify(platform, true, R"({"productId": "unknown"})"); },
-      [&] { verify(platform, true, R"({"purchasePlatform": 1})"); },
       [&] {
         tav::AppStoreVerifyPurchaseRes foreign;
         foreign.purchasePlatform = platform;

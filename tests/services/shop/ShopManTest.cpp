@@ -21,10 +21,10 @@ TEST_F(ShopTest, CatalogueGivesPricesCurrencyAndIcon) {
   install(Platform::kCMGC, R"({"icon": "carrier.png", "products": [
     {"productId": "a", "price": "US$ 4.99!", "currency": "EUR"}, {"productId": "a", "price": "1,990"},
     {"price": "free"}, {"price": "-0x1F"}, {"price": "2e2"}, {"price": "1e999"}]})");
-  EXPECT_THAT(carrier._prices, ElementsAre(4.99, 1, 0, 0, 200, 0));
-  EXPECT_EQ(carrier._currency, "EUR");
-  EXPECT_EQ(carrier._icon, "carrier.png");
-  EXPECT_EQ(carrier.getProduct("a"), carrier._products.front());
+  EXPECT_THAT(carrier.prices(), ElementsAre(4.99, 1, 0, 0, 200, 0));
+  EXPECT_EQ(carrier.currency(), "EUR");
+  EXPECT_EQ(carrier.icon(), "carrier.png");
+  EXPECT_EQ(carrier.getProduct("a"), carrier.products().front());
   EXPECT_EQ(carrier.getProduct("coins"), nullptr);
 }
 
@@ -38,8 +38,8 @@ TEST_F(ShopTest, EmptyOrForeignCatalogueIsIgnoredWhole) {
   myCard.setShopConfig(&foreign);
 
   EXPECT_NE(myCard.getProduct("coins"), nullptr);
-  EXPECT_EQ(myCard._icon, "");
-  EXPECT_EQ(myCard._activeLevel, 0);
+  EXPECT_EQ(myCard.icon(), "");
+  EXPECT_EQ(ShopMan::getActiveShopMan(Platform::kMyCard), &myCard) << "the level stays that of the first catalogue";
   EXPECT_THAT(java.calls(), IsEmpty());
 }
 
@@ -50,7 +50,7 @@ TEST_F(ShopTest, PaymentServiceStartsOnlyWithBothCredentialsAndLogsNone) {
   for (const int platform : {Platform::kMyCard, Platform::kFortumo, Platform::kBShark}) {
     install(platform, R"({"gameId": "g", "serviceId": "s", "bsharkAppId": "a", "products": [{}]})");
     install(platform, R"({"companySecurityKey": "k", "inAppSecret": "k", "bsharkAppKey": "k", "products": [{}]})");
-    EXPECT_EQ(shop(platform)._products.size(), 1U);
+    EXPECT_EQ(shop(platform).products().size(), 1U);
     install(platform);
   }
   EXPECT_THAT(java.calls(), ElementsAre("MyCardPay.init(game, key, true)", "FortumoPay.init(service, secret, false)",
@@ -59,11 +59,11 @@ TEST_F(ShopTest, PaymentServiceStartsOnlyWithBothCredentialsAndLogsNone) {
 }
 
 TEST_F(ShopTest, ActivationNeedsProductsASenderAndTheLevel) {
-  EXPECT_THAT(ShopMan::_activeShopMans, ElementsAre(Key(Platform::kGooglePlay)));
+  EXPECT_THAT(ShopMan::activeShopMans(), ElementsAre(Key(Platform::kGooglePlay)));
   install(Platform::kCMGC, R"({"activeLevel": 5, "products": [{"productId": "coins"}]})");
   install(Platform::kBShark);
   ShopMan::setPlayerLevel(4);
-  EXPECT_THAT(ShopMan::_activeShopMans, ElementsAre(Key(Platform::kBShark)));
+  EXPECT_THAT(ShopMan::activeShopMans(), ElementsAre(Key(Platform::kBShark)));
 
   ShopMan::activateShopMan(Platform::kBShark, false);
   ShopMan::setPlayerLevel(5);
@@ -83,6 +83,33 @@ TEST_F(ShopTest, SendersAreInstalledUpToTheFirstMissingOne) {
   EXPECT_FALSE(ShopMan::setShopReqToServerCallbacks({{Platform::kGooglePlay, nullptr}, {Platform::kCMGC, nullptr}}));
   EXPECT_FALSE(shop(Platform::kGooglePlay)._shopReqToServerCallback);
   EXPECT_TRUE(shop(Platform::kCMGC)._shopReqToServerCallback);
+}
+
+TEST_F(ShopTest, StrayAnswerFailsOnlyThePurchaseOfThePlatformThatItNames) {
+  constexpr int kWallet = Platform::kMOLPointsWallet;
+  install(Platform::kGooglePlay);
+  install(kWallet);
+  install(Platform::kCMGC);
+  buy(Platform::kGooglePlay);
+  buy(kWallet);
+  buy(Platform::kCMGC);
+  EXPECT_THAT(takeCallbacks(), ElementsAre("start", "paid order", "start", "start", "paid "));
+
+  openMolPage(Platform::kMOLPointsCard);
+  const auto nobodys = decoded<AppStoreVerifyPurchaseRes>(json(R"({"purchasePlatform": 1, "productId": "coins"})"));
+  ShopMan::routeVerifyAnswer(true, &nobodys);
+  EXPECT_THAT(takeCallbacks(), IsEmpty());
+
+  const auto foreign = decoded<GooglePlayVerifyPurchaseRes>(json(R"({"purchasePlatform": 8, "productId": "coins"})"));
+  ShopMan::routeVerifyAnswer(true, &foreign);
+  ShopMan::activateShopMan(kWallet, false);
+  openMolPage(kWallet);
+  EXPECT_THAT(takeCallbacks(), ElementsAre("failed", "failed"));
+
+  const auto verdict = decoded<GooglePlayVerifyPurchaseRes>(
+      json(R"({"purchasePlatform": 2, "productId": "coins", "orderId": "order"})"));
+  ShopMan::routeVerifyAnswer(true, &verdict);
+  EXPECT_THAT(takeCallbacks(), ElementsAre("delivered 50000 order"));
 }
 
 TEST_F(ShopTest, BuyingAProductThatIsGoneFails) {

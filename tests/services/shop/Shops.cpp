@@ -75,15 +75,15 @@ Shops::Shops() {
   ShopMan::_verifyPurchaseSuccessCallback = [this](ShopMan* seller, const ShopVerifyPurchaseRes* answer,
                                                    const ShopProduct* product, unsigned index,
                                                    const std::string& receipt) {
-    EXPECT_EQ(seller->_products.at(index), product);
-    const int64_t coins = seller->calculateBoughtVirtualCurrency(answer, product, ShopMan::_discountPercent);
+    EXPECT_EQ(seller->products().at(index), product);
+    const int64_t coins = seller->calculateBoughtVirtualCurrency(answer, product, ShopMan::discountPercent());
     _callbacks.push_back("delivered " + std::to_string(coins) + " " + receipt);
-    deliveredOrders.insert(receipt);
   };
-  ShopMan::_deliveryLedger = DeliveryLedger{
-      .contains = [this](const std::string& order) { return deliveredOrders.contains(order); },
+  ShopMan::openLedger({
+      .contains = [this](const std::string& entry) { return deliveredOrders.contains(entry); },
+      .enter = [this](const std::string& entry) { deliveredOrders.insert(entry); },
       .save = [] { return true; },
-  };
+  });
   java.settle();
 }
 

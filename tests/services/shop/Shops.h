@@ -52,7 +52,7 @@ class Shops {
 
   JavaPart java;
   std::vector<Json::Value> requests;
-  /// The ledger of the player, which no test of this fixture writes to disk.
+  /// The orders booked in the player's state, which no test of this fixture writes to disk.
   std::set<std::string> deliveredOrders;
 
  private:

@@ -5,6 +5,7 @@
 #include "game/screens/popups/PurchasePlatformPopup.h"
 #include "game/screens/popups/ShopPopup.h"
 #include "services/shop/ShopMan.h"
+#include "services/shop/mol/MOLPointsWalletShopMan.h"
 #include "tests/game/screens/popups/PopupRig.h"
 
 namespace {
@@ -74,9 +75,15 @@ TEST(Shop, APlayerWhoRunsOutOfCoinsBuysSomeAndSpinsOn) {
 TEST(Shop, ThePlatformPopupOpensTheChosenShopAndRefusesAnIconOutsideItsFolder) {
   PopupRig rig;
   rig.launchAs({});
-  tav::ShopMan::getActiveShopMan(tav::PurchasePlatform::kGooglePlay)->_icon = "../main/coin.png";
+  tav::MOLPointsWalletShopConfig catalogue;
+  catalogue.icon = "../main/coin.png";
+  catalogue.products.emplace_back().productId = "points";
+  tav::ShopMan* wallet = tav::MOLPointsWalletShopMan::getInstance();
+  wallet->setShopConfig(&catalogue);
+  tav::ShopMan::activateShopMan(wallet, true);
   PurchasePlatformPopup::open(rig.scene());
   rig.settle();
+  EXPECT_TRUE(rig.showsPicture("molwallet"));
   rig.choose("googlewallet");
   EXPECT_TRUE(rig.find<ShopPopup>());
   EXPECT_FALSE(rig.find<PurchasePlatformPopup>());
