@@ -4,6 +4,8 @@
 #include "game/bonus/BonusScene.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
+#include "game/screens/common/ShowUtils.h"
+#include "game/screens/common/StatusBar.h"
 #include "game/screens/map/MapScene.h"
 #include "game/screens/popups/LevelUpPopup.h"
 #include "game/screens/popups/MenuPopup.h"
@@ -135,6 +137,7 @@ TEST_P(LeavingByTheMap, KeepsTheBonusGameForTheNextVisit) {
   rig.run(0.5);
   ASSERT_TRUE(rig.find<MapScene>());
   const int64_t coins = game().coins;
+  rig.runUntil([&] { return rig.showsText(ShowUtils::showCoin(coins, "", true), rig.find<StatusBar>()); }, 2);
   const int freeSpins = game().freespins.contains(kMachine) ? game().freespins.at(kMachine).freespin : 0;
   EXPECT_EQ(freeSpins > 0, GetParam() == Stage::kFreeSpins);
 
