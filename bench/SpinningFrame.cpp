@@ -1,37 +1,22 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/RunningGame.h"
 #include "game/data/player/Game.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/common/Ui.h"
 #include "game/screens/slot/reels/ReelBoard.h"
 #include "platform/desktop/Headless.h"
 #include "platform/engine/app/Director.h"
-#include "tests/support/rig/GameRig.h"
 
 namespace {
-
-constexpr int kMachine = 3;
-
-void fillTank(PlayerRecord& player) {
-  player.fishShowCoinCount = 30;
-  player.extraFishShowCoinCount = 10;
-  for (int species = 1; species <= 5; ++species) player.extraFish[species] = 0;
-}
-
-/// A process can launch the game only once.
-test::GameRig& runningGame() {
-  static test::GameRig rig({.server = "{}"});
-  if (!Game::getInstance()->serverTimeKnown) rig.launchAs({.level = 60, .coins = 1'000'000'000, .edit = fillTank});
-  return rig;
-}
 
 /// A whole frame of the largest board, updated and drawn, with its reels turning below a full tank.
 void spinningFrame(benchmark::State& state) {
   constexpr double kSecondsForTheCoinsToSettle = 21;
-  test::GameRig& rig = runningGame();
+  test::GameRig& rig = bench::runningGame();
   engine::Director& director = *engine::Director::getInstance();
   director.view().designSize = ui::kDesignSize;
-  LogicMan::getInstance()->enterSlot(kMachine);
+  LogicMan::getInstance()->enterSlot(bench::kMachine);
   rig.run(kSecondsForTheCoinsToSettle);
 
   rig.tapPicture("spin_btn_on");

@@ -1,6 +1,7 @@
 #include "core/event/WEventDispatchQueue.h"
 
 #include "core/event/WEventDispatcher.h"
+#include "platform/engine/app/Director.h"
 #include "platform/engine/base/Immortal.h"
 
 namespace tav {
@@ -19,7 +20,8 @@ void WEventDispatchQueue::add(WEventDispatcher* dispatcher, WEvent* event) {
 void WEventDispatchQueue::update(float /*secondsSinceLastFrame*/) {
   if (_empty) return;
   for (const auto& [dispatcher, event] : takeAll()) {
-    dispatcher->dispatchEvent(event);
+    // After the game has ended the raising threads are only let go.
+    if (!engine::Director::getInstance()->hasEnded()) dispatcher->dispatchEvent(event);
     event->_delivered.broadcast();
   }
 }

@@ -20,7 +20,7 @@ class WEventDispatchQueue {
   void add(WEventDispatcher* dispatcher, WEvent* event);
 
   /// The main thread's step in every frame: delivers what is queued, in order, and releases the raising threads.
-  /// Events that arrive meanwhile wait for the next frame.
+  /// Events that arrive meanwhile wait for the next frame, and none is delivered once the game has ended.
   void update(float secondsSinceLastFrame);
 
  private:

@@ -1,7 +1,7 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 
@@ -42,22 +42,34 @@ bool readChunks(const FileDescriptor& file, size_t chunkSize, Take take) {
   }
 }
 
-/// Lets `fill` write a hidden file beside `path`, and renames that into place once it is on the disk.
+/// The hidden file beside `path` that a new version is written into. Every writer of one target uses the same one, so a
+/// writer that was killed leaves at most one behind, and the next write of that target takes it over. Long names are
+/// shortened to stay within the file system's limit; targets that then share a temporary file are still written whole.
+std::string temporaryOf(const std::string& folder, const std::string& path) {
+  constexpr size_t kLongestName = 200;
+  return folder + "." + path.substr(folder.size(), kLongestName) + ".new";
+}
+
+/// Lets `fill` write the temporary file of `path`, and renames that into place once it is on the disk.
 template <class Fill>
 bool replaceFile(const std::string& path, Fill fill) {
-  static std::atomic<unsigned> filesWritten = 0;
   if (!CommonUtils::mkdir(path)) return false;
-  const std::string folder = path.find('/') == std::string::npos ? "./" : path.substr(0, path.rfind('/') + 1);
-  const std::string temporary = folder + ".new-" + std::to_string(getpid()) + "-" + std::to_string(++filesWritten);
+  const std::string folder = path.find('/') == std::string::npos ? "" : path.substr(0, path.rfind('/') + 1);
+  const std::string temporary = temporaryOf(folder, path);
 
-  const FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode));
+  // Writers in one folder take turns, in this process and in others: the lock is the descriptor's, so a killed
+  // writer holds none, and unlike the temporary file the folder is never renamed under a writer that waits for it.
+  const FileDescriptor directory = openForReading(folder.empty() ? "." : folder);
+  if (!directory || TEMP_FAILURE_RETRY(flock(directory.get(), LOCK_EX)) != 0) return false;
+
+  const FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kFileMode));
   if (!file) return false;
   if (!fill(file) || fsync(file.get()) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
     CommonUtils::rmFile(temporary);
     return false;
   }
   // The new file is in place by now, so a folder that cannot be synced is no failure.
-  if (const FileDescriptor directory = openForReading(folder)) fsync(directory.get());
+  fsync(directory.get());
   return true;
 }
 

@@ -61,6 +61,9 @@ class LogicMan {
   const std::string& getDataPath() const;
   /// Whether the player is on disk now.
   bool saveData();
+  /// Saves the player if anything saved has changed since the last save. It runs at the end of every frame, so
+  /// whatever a frame shows is on disk before it is drawn.
+  void saveChanges();
   /// A file that cannot be read is kept under another name, where no save overwrites it.
   void loadData();
   void initData();
@@ -159,6 +162,7 @@ class LogicMan {
   LogicMan() = default;
 
   void periodSaveData() { saveData(); }
+  bool writeSave(std::string record);
   /// Obeys the server's order to end the game.
   void saveAndQuit();
 
@@ -181,6 +185,9 @@ class LogicMan {
   void changeCoins(int64_t amount);
   void grantRewardedVideoCoins();
 
+  /// The player record as last written, or tried: a failed write is tried again at the next change or by the
+  /// timer, not in every frame.
+  std::string _savedRecord;
   std::deque<std::unique_ptr<tav::WEvent>> _delayedEvents;
   /// The slot scene is playing out a spin, and will ask for each of its events itself.
   bool _roundUnderWay = false;

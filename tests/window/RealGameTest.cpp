@@ -3,9 +3,13 @@
 #include <csignal>
 
 #include "game/data/player/SaveFile.h"
+#include "game/data/tuning/ApplyTuning.h"
+#include "game/data/tuning/ConfigMan.h"
+#include "game/data/tuning/DefaultTuning.h"
 #include "platform/launcher/JavaMachine.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/VirtualDisplay.h"
+#include "tools/server/LocalServer.h"
 
 namespace test {
 namespace {
@@ -13,21 +17,22 @@ namespace {
 constexpr char kSaveFile[] = "files/game.data";
 constexpr int64_t kFirstBalance = 12'345'678;
 
-/// The built program in a window, offline, driven by the mouse and watched through the screen and the save file.
+/// The built program in a window, driven by the mouse and watched through the screen and the save file.
 class RealGame : public testing::Test {
  protected:
   /// Returns once the game has drawn, and so has read its save file.
   void start() {
     ASSERT_TRUE(eventually([this] { return !isOnScreen(); }));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    _game.emplace(std::vector<std::string>{launcher::installDirectory() / "slots", "--data-dir", data.path(), "--gate",
-                                           "http://127.0.0.1:1"});
+    _game.emplace(
+        std::vector<std::string>{launcher::installDirectory() / "slots", "--data-dir", data.path(), "--gate", gate});
     ASSERT_TRUE(eventually([this] { return isOnScreen(); }));
   }
 
-  /// In design points, which are two pixels each and count upwards.
-  void click(int x, int y) const {
-    _display.drive("mousemove --window %1 " + std::to_string(2 * x) + " " + std::to_string(960 - 2 * y) + " click 1");
+  /// In design points, which are two pixels each and count upwards. A pause lets a popup slide into place.
+  void click(int x, int y, double pause = 0) const {
+    _display.drive("mousemove --window %1 " + std::to_string(2 * x) + " " + std::to_string(960 - 2 * y) +
+                   " click 1 sleep " + std::to_string(pause));
   }
 
   /// Minimising the window makes the game save.
@@ -40,6 +45,12 @@ class RealGame : public testing::Test {
     return saved().value();
   }
 
+  /// Ends the game as the system ends a process that it needs the memory of.
+  void kill() {
+    _game->signal(SIGKILL);
+    EXPECT_EQ(_game->wait(), -1);
+  }
+
   /// Returns the player that the game saved on its way out.
   PlayerRecord close() {
     forgetSave();
@@ -49,6 +60,8 @@ class RealGame : public testing::Test {
   }
 
   TempFolder data;
+  /// Nothing listens there, so the game is offline.
+  std::string gate = "http://127.0.0.1:1";
 
  private:
   /// Without a window manager, the window opens in the middle of a black screen.
@@ -56,11 +69,14 @@ class RealGame : public testing::Test {
 
   void forgetSave() const { std::filesystem::remove(data / kSaveFile); }
 
+ protected:
+  /// What the file holds while the game runs.
   std::optional<PlayerRecord> saved() const {
     PlayerRecord player;
     return unpackSave(data.read(kSaveFile), player) ? std::optional(player) : std::nullopt;
   }
 
+ private:
   VirtualDisplay _display;
   std::optional<ChildProcess> _game;
 };
@@ -86,6 +102,52 @@ TEST_F(RealGame, ASpinIsPlayedByMouseAndItsBalanceIsThereAtTheNextStart) {
   const PlayerRecord afterRestart = close();
   EXPECT_EQ(afterRestart.coins, atClose.coins);
   EXPECT_EQ(afterRestart.exp, atClose.exp);
+}
+
+TEST_F(RealGame, AKillLosesNoneOfThePlayThatWasSeen) {
+  constexpr int kLevel = 20;
+  // Items are used only online.
+  const server::LocalServer server;
+  gate = server.address();
+  applyTuning(defaultTuning());
+  PlayerRecord player;
+  player.level = kLevel;
+  player.exp = ConfigMan::getInstance()->getLevelExp(kLevel) - 1;
+  player.coins = kFirstBalance;
+  player.helpState = 1;
+  data.write(kSaveFile, packSave(player));
+  ASSERT_NO_FATAL_FAILURE(start());
+
+  // Each move is made again until the file shows it, which it does as soon as the screens do: well before the first
+  // save of the 30 s timer, which would pass none of them otherwise.
+  const auto until = [&](auto&& move, auto&& done) {
+    return eventually(
+        [&] {
+          move();
+          const std::optional<PlayerRecord> now = saved();
+          return now && done(*now);
+        },
+        std::chrono::seconds(20));
+  };
+  ASSERT_TRUE(
+      until([&] { click(38, 80), click(206, 30); }, [](const PlayerRecord& now) { return now.level > kLevel; }));
+  constexpr double kSlide = 0.6;
+  const int64_t exp = saved()->exp;
+  ASSERT_TRUE(
+      until([&] { click(240, 320, kSlide), click(206, 30); }, [&](const PlayerRecord& now) { return now.exp > exp; }));
+  ASSERT_TRUE(until([&] { click(50, 462, kSlide), click(93, 284, kSlide), click(160, 172, kSlide); },
+                    [](const PlayerRecord& now) { return now.winBuff.multiply == 2; }));
+  ASSERT_TRUE(until([&] { click(160, 284, kSlide), click(160, 172, kSlide); },
+                    [](const PlayerRecord& now) { return now.expBuff.multiply == 2; }));
+  const PlayerRecord seen = saved().value();
+  kill();
+
+  ASSERT_NO_FATAL_FAILURE(start());
+  const PlayerRecord afterKill = close();
+  EXPECT_EQ(afterKill.level, kLevel + 1);
+  EXPECT_EQ(std::tuple(afterKill.coins, afterKill.exp, afterKill.expBuff.leftSpins, afterKill.winBuff.leftSpins),
+            std::tuple(seen.coins, seen.exp, 20, 20));
+  for (const int slot : {0, 1}) EXPECT_EQ(afterKill.inventory.items.at(slot).itemId, 0);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ struct Score {
   std::vector<Note> notes;
 };
 
-/// Reads the notation that docs/ASSETS.md describes. Throws std::runtime_error, naming the line, on a mistake.
+/// Reads the notation that docs/ASSETS.md describes, composing each piece. Throws std::runtime_error, naming the
+/// line or the piece, on a mistake.
 std::vector<Score> readScores(std::istream& text);
 
 }  // namespace sound

@@ -13,17 +13,21 @@ void toggleMask(std::string& bytes) {
 
 }  // namespace
 
-std::string packSave(const PlayerRecord& player) {
-  std::string bytes = tav::KeyedStream().push(player).data();
-  tav::CommonUtils::digestData(bytes);
-  toggleMask(bytes);
-  return bytes;
+std::string packSave(const PlayerRecord& player) { return sealSave(encodeRecord(player)); }
+
+std::string encodeRecord(const PlayerRecord& player) { return tav::KeyedStream().push(player).data(); }
+
+std::string sealSave(std::string record) {
+  tav::CommonUtils::digestData(record);
+  toggleMask(record);
+  return record;
 }
 
 bool unpackSave(std::string bytes, PlayerRecord& player) {
   toggleMask(bytes);
   if (!tav::CommonUtils::checksumData(bytes)) return false;
-  PlayerRecord loaded = player;
+  // Strings and lists are read by appending, so a record that already holds them would end up with them twice.
+  PlayerRecord loaded;
   try {
     tav::KeyedStream(std::move(bytes)).pop(loaded);
   } catch (const tav::BinaryStreamException&) {

@@ -6,6 +6,11 @@
 
 /// The bytes of a save file: the record as a keyed stream followed by its MD5 digest, every byte masked.
 std::string packSave(const PlayerRecord& player);
+/// The two steps of packSave: the record as a keyed stream, which tells whether anything has changed,
+std::string encodeRecord(const PlayerRecord& player);
+/// and those bytes sealed with the digest and the mask.
+std::string sealSave(std::string record);
 
-/// Decodes the bytes of a save file over `player`. When they are damaged in any way it gives false and changes nothing.
+/// Replaces `player` with the one that the bytes of a save file hold; a key that they lack takes a new player's value.
+/// When they are damaged in any way it gives false and changes nothing.
 bool unpackSave(std::string bytes, PlayerRecord& player);

@@ -66,6 +66,7 @@ void LogicMan::startGame() {
   static engine::Immortal<PlayerReporter> reporter;
   game().setObserver(reporter.get());
   loadData();
+  engine::Director::getInstance()->setFrameEnd([this] { saveChanges(); });
   calculateUnlockedSlots();
   game().onBecomeActive();
   Track::signIn(tav::AccountType::kAndroid, tav::ClientUtils::getUDID());

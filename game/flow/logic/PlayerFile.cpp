@@ -42,9 +42,17 @@ const std::string& LogicMan::getDataPath() const {
   return *path;
 }
 
-bool LogicMan::saveData() {
-  const bool written = tav::CommonUtils::writeFile(getDataPath(), packSave(game()));
+bool LogicMan::saveData() { return writeSave(encodeRecord(game())); }
+
+void LogicMan::saveChanges() {
+  std::string record = encodeRecord(game());
+  if (record != _savedRecord) writeSave(std::move(record));
+}
+
+bool LogicMan::writeSave(std::string record) {
+  const bool written = tav::CommonUtils::writeFile(getDataPath(), sealSave(record));
   if (!written) engine::log("error:LogicMan::saveData cannot write ", getDataPath());
+  _savedRecord = std::move(record);
   return written;
 }
 
@@ -54,8 +62,11 @@ void LogicMan::loadData() {
     return;
   }
   std::string bytes;
-  if (!tav::CommonUtils::readFile(getDataPath(), bytes) || !unpackSave(std::move(bytes), game()))
+  if (tav::CommonUtils::readFile(getDataPath(), bytes) && unpackSave(std::move(bytes), game())) {
+    _savedRecord = encodeRecord(game());
+  } else {
     moveAside(getDataPath());
+  }
   if (game().inventory.items.empty()) {
     game().inventory.init();
     addInitItems();

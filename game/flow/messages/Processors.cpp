@@ -3,6 +3,7 @@
 #include "game/flow/LogicMan.h"
 #include "game/flow/messages/ServerRecords.h"
 #include "game/flow/messages/ServiceRecords.h"
+#include "platform/engine/app/Director.h"
 #include "platform/engine/base/Log.h"
 #include "services/ads/AdLogicMan.h"
 #include "services/ads/AdMan.h"
@@ -26,6 +27,8 @@ using S2CTapjoyOfferWallRewardProcessor =
 class S2CProtoListProcessor final : public tav::ProcessorOf<S2CProtoList> {
   void handle(S2CProtoList& list) const override {
     for (const auto& protocol : list.protocols) {
+      // A quit order ends the game where it stands in the list.
+      if (engine::Director::getInstance()->hasEnded()) return;
       if (const Processor* processor = getProcessor(protocol->type)) {
         processor->process(protocol.get());
       } else {

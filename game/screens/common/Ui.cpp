@@ -51,7 +51,11 @@ void Text::show(std::string text) {
   if (_style.maxWidth > 0 && textSize().width > _style.maxWidth) {
     setFontSize(_style.size * _style.maxWidth / textSize().width);
   }
-  while (textSize().height > contentSize().height && fontSize() > kSmallestFontSize) setFontSize(fontSize() - 1);
+  fitHeight(contentSize().height);
+}
+
+void Text::fitHeight(float height) {
+  while (textSize().height > height && fontSize() > kSmallestFontSize) setFontSize(fontSize() - 1);
 }
 
 Text* addText(Node* parent, std::string text, const TextStyle& style, Place place) {

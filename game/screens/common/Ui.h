@@ -70,6 +70,8 @@ class Text : public engine::Label {
  public:
   Text(std::string text, const TextStyle& style);
   void show(std::string text);
+  /// Sets the text smaller until its lines take at most `height`, however tall its box.
+  void fitHeight(float height);
 
  private:
   TextStyle _style;

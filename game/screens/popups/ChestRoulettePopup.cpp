@@ -80,10 +80,13 @@ void ChestRoulettePopup::addSectorLabel(const ChestSector& sector, float amountF
   // The group's x axis runs outwards along the middle of the sector.
   Node* group = ui::add(_wheel, make<Node>(), _wheel->contentSize().center());
   group->setRotation(-static_cast<float>(90 + sector.start + sector.width / 2));
+  // A point further apart than 14, so that the largest amount keeps clear of its name.
+  constexpr float kHalfGap = 7.5F;
   const Label* name = ui::addText(group, tav::localized(look.prizeKey),
-                                  ui::plain(13, look.textColor).within(kLabelWidth), {kLabelRadius, -7});
-  const Label* number = ui::addText(group, _kind == kChest ? ShowUtils::showCoin(amount, "$") : std::to_string(amount),
-                                    ui::bold(amountFontSize, look.textColor).within(kLabelWidth), {kLabelRadius, 7});
+                                  ui::plain(13, look.textColor).within(kLabelWidth), {kLabelRadius, -kHalfGap});
+  const Label* number =
+      ui::addText(group, _kind == kChest ? ShowUtils::showCoin(amount, "$") : std::to_string(amount),
+                  ui::bold(amountFontSize, look.textColor).within(kLabelWidth), {kLabelRadius, kHalfGap});
   const auto icon = make<Sprite>(look.icon);
   const float width = std::max(name->contentSize().width, number->contentSize().width) + icon->contentSize().width;
   ui::add(group, icon, {kLabelRadius + width / 2 + 2, 0});

@@ -11,7 +11,7 @@ void OutOfMoneyPopup::initUI() {
   LogicMan::getInstance()->checkDiscount();
   const NotificationConfig* discount = NotificationMan::getInstance()->discountNotification();
 
-  Sprite* panel = addPanel("ui/main/popup_bg.png");
+  Sprite* panel = addPanel("ui/main/nocoin_bg.png");
   const auto [width, height] = panel->contentSize();
   ui::addText(panel, localized("nocoin.title"), ui::bold(20).within(170), {width / 2, height - 30});
   ui::addText(panel, discount ? discount->displayMsg : localized("nocoin.normal_msg"),

@@ -22,10 +22,14 @@ std::string multiplierText(int percent) {
   return tav::formatText(percent % 10 == 0 ? "×%.1f" : "×%.2f", percent / 100.0);
 }
 
-/// How the amount comes about: "(100+20%Free)×2".
-void addBreakdown(Node* row, const tav::ShopProduct& product, int percent) {
-  constexpr float kRoom = 134;
-  Node* line = ui::add(row, make<Node>(), {40, 12.5, anchor::kLeft, kTextZ});
+/// Between the row's texts and whatever stands at its right end.
+constexpr float kGap = 5;
+
+/// How the amount comes about: "(100+20%Free)×2". It stops short of `right`.
+void addBreakdown(Node* row, const tav::ShopProduct& product, int percent, float right) {
+  constexpr float kLeft = 40;
+  const float room = right - kGap - kLeft;
+  Node* line = ui::add(row, make<Node>(), {kLeft, 12.5, anchor::kLeft, kTextZ});
   float x = 0;
   const auto append = [&](const std::string& text, const ui::TextStyle& style) {
     x += ui::addText(line, text, style, {x, 0, anchor::kLeft})->contentSize().width;
@@ -38,45 +42,48 @@ void addBreakdown(Node* row, const tav::ShopProduct& product, int percent) {
     append(")", ui::bold(15, kCoinColor));
     append(multiplierText(percent), ui::plain(15, {0, 255, 0}));
   }
-  line->setScale(std::min(1.0F, kRoom / x));
+  line->setScale(std::min(1.0F, room / x));
 }
 
-void addCoins(Node* row, const tav::ShopProduct& product, int percent) {
+void addCoins(Node* row, const tav::ShopProduct& product, int percent, float right) {
   ui::addSprite(row, "ui/main/coin.png", {45, 36.5, anchor::kLeft, kTextZ});
   ui::addText(row, ShowUtils::showCoin(percentOf(product.quantity, std::max(percent, 100))),
               ui::bold(20, kCoinColor).within(104), {72, 36.5, anchor::kLeft, kTextZ});
-  addBreakdown(row, product, percent);
+  addBreakdown(row, product, percent, right);
 }
 
-void addItems(Node* row, const tav::ShopProduct& product) {
+void addItems(Node* row, const tav::ShopProduct& product, float right) {
   const Node* icon = ui::addSprite(row, ui::itemIcon(product.itemId), {40, 26.5, anchor::kLeft, kTextZ});
   const float countX = icon->contentSize().width + 20;
   const Node* count = ui::addItemCount(row, product.quantity, 15, {countX, 12.5, anchor::kLeft, kTextZ});
   const float textX = countX + count->contentSize().width + 5;
-  // The description stops short of the badge and the price.
-  const Size box{(product.bestValue ? 176 : 204) - textX, kShopRowSize.height};
+  const Size box{std::min(120.0F, right - kGap - textX), kShopRowSize.height};
   ui::addText(row, ui::itemDescription(product.itemId), ui::bold(11, ui::kItemTextColor).boxed(box, HAlign::kLeft),
               {textX, 26.5, anchor::kLeft, kTextZ});
 }
 
-void addPrice(Node* row, const tav::ShopProduct& product) {
+/// Returns where the badge or the price begins, which the texts to its left stop short of.
+float addPrice(Node* row, const tav::ShopProduct& product) {
   constexpr float kRoom = 68;
-  if (product.bestValue) {
-    ui::addSprite(row, "ui/main/shop_best_value.png", {255, 22.5, anchor::kRight, 1});
-    ui::addText(row, tav::localized("shop.bestvalue"), ui::bold(15, kOnBadgeColor).within(kRoom),
-                {250, 36.5, anchor::kRight, kTextZ});
-  }
+  constexpr float kRight = 250;
   const bool bare = product.currency.empty();
-  ui::addText(row, bare ? product.price : product.currency + " " + product.price,
-              ui::bold(bare ? 15 : 13, product.bestValue ? kOnBadgeColor : ui::kItemTextColor).within(kRoom),
-              {250, 10.5, anchor::kRight, kTextZ});
+  const Node* price =
+      ui::addText(row, bare ? product.price : product.currency + " " + product.price,
+                  ui::bold(bare ? 15 : 13, product.bestValue ? kOnBadgeColor : ui::kItemTextColor).within(kRoom),
+                  {kRight, 10.5, anchor::kRight, kTextZ});
+  if (!product.bestValue) return kRight - price->contentSize().width * price->scale().x;
+
+  const Node* badge = ui::addSprite(row, "ui/main/shop_best_value.png", {255, 22.5, anchor::kRight, 1});
+  ui::addText(row, tav::localized("shop.bestvalue"), ui::bold(15, kOnBadgeColor).within(kRoom),
+              {kRight, 36.5, anchor::kRight, kTextZ});
+  return 255 - badge->contentSize().width;
 }
 
 }  // namespace
 
 void fillShopRow(Node* row, const tav::ShopProduct& product, int discountPercent) {
   ui::addSprite(row, "ui/main/shop_selected_bg.png", {25, 26.5, anchor::kCenter, kTextZ});
-  if (product.type == tav::ShopProduct::kCoins) addCoins(row, product, discountPercent);
-  if (product.type == tav::ShopProduct::kItemPackage) addItems(row, product);
-  addPrice(row, product);
+  const float right = addPrice(row, product);
+  if (product.type == tav::ShopProduct::kCoins) addCoins(row, product, discountPercent, right);
+  if (product.type == tav::ShopProduct::kItemPackage) addItems(row, product, right);
 }

@@ -35,11 +35,15 @@ void Director::runPostedTasks() {
   std::unique_lock lock(_postedMutex);
   const auto tasks = std::exchange(_posted, {});
   lock.unlock();
-  for (const auto& task : tasks) task();
+  for (const auto& task : tasks) {
+    if (hasEnded()) return;
+    task();
+  }
 }
 
 void Director::update(float seconds) {
   runPostedTasks();
+  if (hasEnded()) return;
   if (_nextScene) switchScene();
 
   // The handles keep each node alive through its callbacks, whatever they remove.
@@ -49,7 +53,11 @@ void Director::update(float seconds) {
   _scheduler.beginFrame();
 
   _scheduler.update(seconds);
-  for (const Ref<Node>& node : busyNodes) node->advance(seconds);
+  for (const Ref<Node>& node : busyNodes) {
+    if (hasEnded()) return;
+    node->advance(seconds);
+  }
+  if (_frameEnd && !hasEnded()) _frameEnd();
 }
 
 void Director::draw(Graphics& graphics) {

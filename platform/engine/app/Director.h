@@ -35,13 +35,19 @@ class Director {
   /// Runs `task` at the start of the next frame. Any thread may call this.
   void post(std::function<void()> task);
 
-  /// Asks the host to end the game after this frame, also while the animation is stopped. Any thread may call this.
-  void end(int exitCode = 0) { _exitCode = exitCode; }
+  /// Ends the game at once: nothing more of it runs, not even the rest of the frame or of the event under way, and the
+  /// host ends the process after this frame, also while the animation is stopped. Any thread may call this.
+  void end(int exitCode = 0) {
+    _exitCode = exitCode;
+    _scheduler.halt();
+  }
   bool hasEnded() const { return _exitCode != kRunning; }
   std::optional<int> exitCode() const { return hasEnded() ? std::optional(_exitCode.load()) : std::nullopt; }
 
   void update(float seconds);
   void draw(Graphics& graphics);
+  /// Runs at the end of every update, after the timers and the actions, so it sees all that the frame draws.
+  void setFrameEnd(std::function<void()> task) { _frameEnd = std::move(task); }
 
   /// Timers of objects that are not nodes; they outlive scenes.
   Scheduler& scheduler() { return _scheduler; }
@@ -78,6 +84,7 @@ class Director {
   Ref<Scene> _overlay;
   std::mutex _postedMutex;
   std::vector<std::function<void()>> _posted;
+  std::function<void()> _frameEnd;
   Scheduler _scheduler;
   Input _input;
   View _view;

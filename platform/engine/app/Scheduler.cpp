@@ -42,6 +42,7 @@ bool Scheduler::isScheduled(const void* owner, std::string_view name) const { re
 
 void Scheduler::update(float seconds) {
   for (const auto& timer : std::exchange(_advancing, {})) {
+    if (_halted) return;
     if (timer->cancelled) continue;
     timer->elapsed += seconds;
     if (timer->elapsed + kTolerance < timer->interval) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ class Scheduler {
   bool isScheduled(const void* owner, std::string_view name) const;
   bool empty() const { return _timers.empty(); }
 
+  /// No timer fires from now on, not even the rest of those due in the frame under way. Any thread may call this.
+  void halt() { _halted = true; }
+
   /// Fixes which timers the next update() advances, so that one armed during a frame is not credited with its time.
   void beginFrame() { _advancing = _timers; }
   void update(float seconds);
@@ -46,6 +50,7 @@ class Scheduler {
 
   std::vector<std::shared_ptr<Timer>> _timers;
   std::vector<std::shared_ptr<Timer>> _advancing;
+  std::atomic<bool> _halted = false;
 };
 
 }  // namespace engine

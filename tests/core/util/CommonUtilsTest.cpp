@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
+#include <random>
+#include <thread>
 
 #include "core/codec/Crypt.h"
 #include "core/codec/MD5.h"
 #include "core/codec/ZLibUtil.h"
 #include "core/util/CommonUtils.h"
 #include "tests/core/stream/Greeting.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace tav {
@@ -35,6 +39,53 @@ TEST(CommonUtilsTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
   EXPECT_FALSE(CommonUtils::writeFile(save + "/below a file", "x"));
   EXPECT_EQ(folder.read("game.data"), "the old save");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "litter was left behind";
+}
+
+std::vector<std::string> namesIn(const test::TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) names.push_back(entry.path().filename());
+  return names;
+}
+
+TEST(CommonUtilsTest, WritersKilledAtRandomLeaveAWholeFileAndAtMostOneTemporary) {
+  const test::TempFolder folder;
+  const std::string older(3000, 'o');
+  const std::string newer(6000, 'n');
+  const std::string save = folder.write("game.data", older);
+  std::mt19937 random(5);
+  for (int kill = 0; kill < 300; ++kill) {
+    test::ChildProcess writer([&] {
+      for (bool odd = false;; odd = !odd) CommonUtils::writeFile(save, odd ? older : newer);
+      return 0;
+    });
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 1500));
+    writer.signal(SIGKILL);
+    writer.wait();
+    const std::string left = folder.read("game.data");
+    ASSERT_TRUE(left == older || left == newer) << "after kill " << kill << ", " << left.size() << " bytes";
+    ASSERT_LE(namesIn(folder).size(), 2U) << "after kill " << kill;
+  }
+
+  ASSERT_TRUE(CommonUtils::writeFile(save, older));
+  EXPECT_THAT(namesIn(folder), ElementsAre("game.data"));
+}
+
+TEST(CommonUtilsTest, WritersOfOneFileTakeTurns) {
+  const test::TempFolder folder;
+  const std::string save = folder / "shared";
+  std::vector<std::thread> writers;
+  std::atomic<int> failures = 0;
+  for (const char fill : {'a', 'b', 'c', 'd'}) {
+    writers.emplace_back([&, fill] {
+      for (int round = 0; round < 100; ++round)
+        failures += CommonUtils::writeFile(save, std::string(5000, fill)) ? 0 : 1;
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_EQ(failures, 0);
+  const std::string left = folder.read("shared");
+  EXPECT_TRUE(left.size() == 5000 && left.find_first_not_of(left[0]) == std::string::npos);
+  EXPECT_THAT(namesIn(folder), ElementsAre("shared"));
 }
 
 TEST(CommonUtilsTest, WalksCopiesAndCreatesDirectories) {

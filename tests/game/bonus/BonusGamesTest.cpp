@@ -8,72 +8,22 @@
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/common/ShowUtils.h"
-#include "tests/support/rig/SlotRig.h"
+#include "tests/game/bonus/BonusRig.h"
 
 namespace {
 
 using namespace engine;
+using test::BonusRig;
+using test::kBackButton;
+using test::kRich;
+using test::kTopLevel;
 
-constexpr int kRich = 100'000'000;
-constexpr int kTopLevel = 250;
 constexpr int kOceanMachine = 1;
 constexpr int kJapanMachine = 4;
 constexpr int kChinaMachine = 5;
 constexpr int kPirateMachine = 6;
 constexpr int kWindmillMachine = 7;
 constexpr int kMayaMachine = 11;
-constexpr Vec2 kBackButton{18, 464};
-
-class BonusRig : public test::SlotRig {
- public:
-  using SlotRig::SlotRig;
-
-  /// Spins a row of bonus symbols and waits for the game that they win.
-  void winBonusGame(int machine) {
-    launchAs({.level = kTopLevel, .coins = kRich, .machine = machine});
-    drawOnly({kSymbolBonus});
-    spin();
-    waitFor<BonusScene>();
-    step();
-  }
-
-  /// Begins the machine's game anew, on the tables now in force.
-  void restartBonusGame() {
-    LogicMan::getInstance()->startBonusGame();
-    step(2);
-  }
-
-  /// What can be tapped now, apart from the back button.
-  std::vector<MenuItem*> choices() const {
-    std::vector<MenuItem*> items = findAll<MenuItem>();
-    std::erase_if(items, [](MenuItem* item) { return !item->isEnabled() || item->contains(kBackButton); });
-    return items;
-  }
-
-  /// The label at the top of the screen, without its sign.
-  std::string winShown() const {
-    const std::string text = labelNear({160, 440}, 6);
-    return text.substr(text.starts_with('$'));
-  }
-
-  /// The amount written on the wheel's sector under the pointer.
-  std::string amountUnderPointer() const {
-    for (const Label* label : findAll<Label>(picture("/roulette.png"))) {
-      const Vec2 outwards = label->parent()->toWorld({1, 0}) - label->parent()->toWorld({0, 0});
-      const bool underPointer = outwards.y > std::cos(12 * M_PI / 180);
-      if (underPointer && label->text().starts_with('$')) return label->text().substr(1);
-    }
-    return "";
-  }
-
- private:
-  std::string labelNear(Vec2 point, float reach) const {
-    for (const Label* label : findAll<Label>()) {
-      if (distance(label->position(), point) < reach) return label->text();
-    }
-    return "";
-  }
-};
 
 class EveryBonusGame : public testing::TestWithParam<int> {};
 

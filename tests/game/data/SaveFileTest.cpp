@@ -66,11 +66,31 @@ TEST_F(SaveFileTest, DeliveredOrdersAreSavedWithThePlayer) {
   EXPECT_EQ(loaded.deliveredOrderIds, game.deliveredOrderIds);
 }
 
-TEST_F(SaveFileTest, KeysThatAnOlderVersionLacksAreLeftAlone) {
+TEST_F(SaveFileTest, KeysThatAnOlderVersionLacksAreLeftAloneByTheRecord) {
   game.adFree = true;
-  ASSERT_TRUE(unpackSave(fileOf(tav::KeyedStream().push("coins", int64_t{12}).push("retired", 1)), game));
+  tav::KeyedStream older;
+  older.push("coins", int64_t{12}).push("retired", 1);
+  older.finishPush();
+  tav::KeyedStream(older.data()).pop(game);
   EXPECT_EQ(game.coins, 12);
   EXPECT_TRUE(game.adFree);
+}
+
+TEST_F(SaveFileTest, ALoadReplacesThePlayerThatItLandsOn) {
+  game.latestNewsDate = "2015-3-9";
+  game.inventory.addItem(ItemManager::getInstance()->getItemConfig(2)->createItemData(3));
+  game.adFree = true;
+  game.excludeRewardIds = {6};
+  const std::string file = packSave(game);
+  ASSERT_TRUE(unpackSave(file, game));
+  EXPECT_EQ(game.latestNewsDate, "2015-3-9");
+  EXPECT_EQ(game.inventory.items.size(), 9U);
+  EXPECT_TRUE(packSave(game) == file);
+
+  ASSERT_TRUE(unpackSave(fileOf(tav::KeyedStream().push("coins", int64_t{12})), game));
+  PlayerRecord fresh;
+  fresh.coins = 12;
+  EXPECT_TRUE(packSave(game) == packSave(fresh));
 }
 
 TEST_F(SaveFileTest, ADamagedFileLeavesNothingBehind) {

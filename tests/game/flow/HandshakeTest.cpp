@@ -143,6 +143,24 @@ INSTANTIATE_TEST_SUITE_P(Handshake, QuitOrder,
                          testing::Values(R"({"serverList": {"quit": 1, "retcode": 3}})",
                                          R"({"serverConfig": {"quit": 1}})"));
 
+TEST(Handshake, NothingAfterTheQuitOrderInItsListIsProcessed) {
+  FlowRig rig({.server = "{}"});
+  const char* grant = R"({"type": 22, "retcode": 0, "reward": 5000})";
+  Json::Value list = json(R"({"type": 2})");
+  for (const char* message : {grant, R"({"type": 4, "serverTime": 1, "serverConfig": {"quit": 1}})", grant})
+    list["protocols"].append(message);
+  rig.server().setAnswer(kC2SGetServerInfo, list.toStyledString());
+  rig.launchGame();
+
+  EXPECT_EQ(engine::Director::getInstance()->exitCode(), 0);
+  EXPECT_EQ(game().coins, 205'000);
+  EXPECT_EQ(rig.saved().value().coins, 205'000);
+  // Not even the timers run on.
+  std::filesystem::remove(logic().getDataPath());
+  rig.run(31);
+  EXPECT_FALSE(rig.saved());
+}
+
 TEST(Handshake, AnotherVersionSuggestsAnUpdateInPlaceOfTheLaunchNotifications) {
   FlowRig rig({.server = std::string(R"({"version": "2.7.0 ", )") + kGreeting + "}"});
   rig.screens.indicator = "busy";

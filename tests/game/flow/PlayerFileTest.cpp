@@ -37,16 +37,20 @@ pid_t inChild(Work work) {
   _exit(0);
 }
 
-TEST(PlayerFile, ANewPlayerIsSavedEveryThirtySeconds) {
+TEST(PlayerFile, ANewPlayerIsSavedAtOnceEachChangeInItsFrameAndAllEveryThirtySeconds) {
   FlowRig rig;
   rig.launchGame();
   expectStartingItems();
-  rig.run(29);
-  EXPECT_FALSE(rig.saved());
-  rig.run(2);
   EXPECT_EQ(rig.saved().value().coins, 200'000);
+
   game().coins = 7;
-  rig.run(30);
+  rig.step();
+  EXPECT_EQ(rig.saved().value().coins, 7);
+
+  fs::remove(logic().getDataPath());
+  rig.run(29);
+  EXPECT_FALSE(rig.saved()) << "nothing had changed";
+  rig.run(2);
   EXPECT_EQ(rig.saved().value().coins, 7);
 }
 
@@ -76,6 +80,7 @@ TEST(PlayerFile, WhatCannotBeReadIsKeptAsideAndAFailedWriteIsLogged) {
   rig.launchGame();
   EXPECT_TRUE(fs::exists(path + ".rejected/inside"));
 
+  fs::remove(path);
   fs::create_directories(path + "/inside");
   EXPECT_FALSE(logic().saveData());
   EXPECT_TRUE(rig.log().contains("error:LogicMan::saveData"));

@@ -116,6 +116,23 @@ TEST_F(SceneTree, ATimerMayCancelAndArmItselfInItsOwnCallback) {
   EXPECT_EQ(fired, 3);
 }
 
+TEST_F(SceneTree, NothingRunsAfterTheGameHasEndedNotEvenTheRestOfItsFrame) {
+  Node* node = scene->addChild(make<Node>());
+  node->runAction(act::moveTo(1, {60, 0}));
+  director.scheduler().schedule(this, "ends", 0.5F, [&] {
+    journal.emplace_back("ends");
+    director.post([&] { journal.emplace_back("posted"); });
+    director.replaceScene(make<Scene>());
+    director.end(3);
+  });
+  director.scheduler().schedule(this, "later", 0.5F, [&] { journal.emplace_back("later"); });
+  run(2);
+  EXPECT_THAT(journal, ElementsAre("ends"));
+  EXPECT_EQ(director.runningScene(), scene.get());
+  EXPECT_NEAR(node->position().x, 29, 0.5);
+  EXPECT_EQ(director.exitCode(), 3);
+}
+
 TEST_F(SceneTree, ComposedActionsLoseNoTimeInALongFrame) {
   Node* node = scene->addChild(make<Node>());
   const Action turnAndStep = act::together({act::rotateBy(0.2F, 200), act::moveBy(0.1F, {1, 0})});

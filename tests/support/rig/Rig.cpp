@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <iostream>
+#include <map>
+#include <set>
 
 #include "core/app/CoreInit.h"
 #include "core/net/HttpMan.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/resource/FileUtils.h"
 #include "platform/engine/resource/Missing.h"
 #include "tests/support/Pump.h"
+#include "tests/support/rig/Layout.h"
 
 namespace test {
 namespace {
@@ -165,6 +168,43 @@ void Rig::enterBackground() {
 void Rig::enterForeground() {
   application().applicationWillEnterForeground();
   step();
+}
+
+std::vector<std::string> Rig::layoutFaults() const {
+  engine::View& view = director().view();
+  const engine::Size shown = view.frameSize;
+  std::map<std::string, std::vector<const char*>> windowsOf;
+  for (const WindowSize& window : {kNarrowestWindow, kWidestWindow}) {
+    view.frameSize = window.pixels;
+    for (const std::string& fault : test::layoutFaults(view.pixelsPerPoint())) windowsOf[fault].push_back(window.name);
+  }
+  view.frameSize = shown;
+
+  std::vector<std::string> faults;
+  for (const auto& [fault, windows] : windowsOf) {
+    faults.push_back(windows.size() > 1 ? fault : fault + " in the " + windows.front() + " window");
+  }
+  return faults;
+}
+
+void Rig::expectLegible(const std::string& state, std::span<const AwaitingMend> awaiting) const {
+  std::vector<std::string> known;
+  for (const auto& [states, fault] : awaiting) {
+    if (state.starts_with(states)) known.emplace_back(fault);
+  }
+  std::set<std::string> excusing;
+  for (const std::string& fault : layoutFaults()) {
+    const auto excuse =
+        std::ranges::find_if(known, [&](const std::string& entry) { return fault.find(entry) != std::string::npos; });
+    if (excuse == known.end()) {
+      ADD_FAILURE() << state << ": " << fault;
+    } else {
+      excusing.insert(*excuse);
+    }
+  }
+  for (const std::string& entry : known) {
+    if (!excusing.contains(entry)) ADD_FAILURE() << state << ": the known fault " << entry << " is no longer seen";
+  }
 }
 
 engine::Image Rig::drawFrame() { return desktop::captureFrame(); }

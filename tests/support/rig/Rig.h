@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "core/util/ManualClock.h"
 #include "platform/engine/backend/Image.h"
@@ -25,6 +26,13 @@ struct RigOptions {
   std::string gateAddress = "http://127.0.0.1:1";
   /// The app package; the built one when empty.
   std::filesystem::path package;
+};
+
+/// A fault of the layout that is known and being mended: every state whose name begins with `states` shows a fault
+/// that contains `fault`.
+struct AwaitingMend {
+  const char* states;
+  const char* fault;
 };
 
 /// The real library on the real JVM, with no window, a manual clock and a seed; one to a process.
@@ -92,6 +100,13 @@ class Rig : public Screen {
   /// In the background the clocks run on, but the game gets no frames.
   void enterBackground();
   void enterForeground();
+
+  /// What keeps the texts on screen from being read (see Layout.h), in the narrowest window and in the widest; a fault
+  /// seen in only one of them says so.
+  std::vector<std::string> layoutFaults() const;
+  /// Fails the test on each of them, naming the state, but for those that await their mend. Each of those must still
+  /// be seen, so that a list of them shrinks with every mend until it is empty.
+  void expectLegible(const std::string& state, std::span<const AwaitingMend> awaiting = {}) const;
 
   /// The frame as OpenGL draws it, at two pixels to the game's design point.
   engine::Image drawFrame();

@@ -24,11 +24,6 @@ void collectVisible(Node* node, std::vector<Node*>& nodes) {
   }
 }
 
-bool isFadedOut(const Node& node) {
-  const Node* parent = node.parent();
-  return node.opacity() == 0 || (parent && parent->cascadesOpacity() && isFadedOut(*parent));
-}
-
 /// Empty unless the node is a label in view.
 std::string textInView(const Node* node) {
   std::string text;
@@ -81,6 +76,11 @@ Node* Screen::label(std::string_view text, Node* within) const {
   return *match;
 }
 
+bool Screen::isFadedOut(const Node& node) {
+  const Node* parent = node.parent();
+  return node.opacity() == 0 || (parent && parent->cascadesOpacity() && isFadedOut(*parent));
+}
+
 engine::Rect Screen::boundsOf(const Node* node) {
   auto points = engine::corners({{}, node->contentSize()});
   for (engine::Vec2& point : points) point = node->toWorld(point);
@@ -95,7 +95,8 @@ std::optional<engine::Vec2> Screen::pointInView(const Node* node) {
   const engine::Vec2 low(std::max(bounds.left(), 0.0F), std::max(bounds.bottom(), 0.0F));
   const engine::Vec2 high(std::min(bounds.right(), window.width), std::min(bounds.top(), window.height));
   const engine::Vec2 middle = lerp(low, high, 0.5F);
-  if (low.x >= high.x || low.y >= high.y || isFadedOut(*node) || !node->isReachable(middle)) return std::nullopt;
+  if (low.x >= high.x || low.y >= high.y || Screen::isFadedOut(*node) || !node->isReachable(middle))
+    return std::nullopt;
   return middle;
 }
 

@@ -53,8 +53,13 @@ class Screen {
   /// Every picture and text in view with its position, one to a line.
   std::string describe() const;
 
- private:
+  /// Every node that is shown, in drawing order: those of the running scene, and then of the overlay unless `within`
+  /// names a subtree.
   static std::vector<engine::Node*> visibleNodes(engine::Node* within);
+  /// Whether the node is drawn fully transparent, by itself or through an ancestor's fading.
+  static bool isFadedOut(const engine::Node& node);
+
+ private:
   [[noreturn]] void reportAbsent(std::string_view what, std::string_view name) const;
 };
 

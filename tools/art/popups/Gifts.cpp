@@ -35,7 +35,8 @@ void addNotices(Album& album) {
     sticker(canvas, "🎬", {3, 2, 38, 38}, kCutOut);
     coinPile(canvas, {0, 28, 46, 34}, 3);
   });
-  album.picture("ui/main/reward_bg.png", {290, 176}, [](Canvas& canvas) {
+  // Tall enough for three lines of gifts between the title and the buttons.
+  album.picture("ui/main/reward_bg.png", {290, 200}, [](Canvas& canvas) {
     titledPanel(canvas, kCream, 22, {268, 46}, kGold.lighter(0.35));
     sticker(canvas, "🎁", Rect::around(canvas.fromBottom(42, 90), 50), kCutOut);
   });

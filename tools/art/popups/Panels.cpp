@@ -150,10 +150,14 @@ void addInventory(Album& album) {
 }  // namespace
 
 void addPanels(Album& album) {
-  // The game writes on the one field in both olive and yellow, which only near black carries.
+  // The update's message is yellow, which wants a dark field; the empty purse's is olive, which wants a light one.
   album.picture("ui/main/popup_bg.png", {290, 220}, [](Canvas& canvas) {
     titledPanel(canvas, kNavy, 30, {230, 48});
     well(canvas, fromBottom(canvas, 22, 60, 246, 98), kBlack, 10);
+  });
+  album.picture("ui/main/nocoin_bg.png", {290, 220}, [](Canvas& canvas) {
+    titledPanel(canvas, kNavy, 30, {230, 48});
+    well(canvas, fromBottom(canvas, 22, 60, 246, 98), 0xfffcf0, 10);
   });
   album.picture("ui/main/setting_bg.png", {286, 390}, paintSettings);
   album.picture("ui/main/news_popup_bg.png", {270, 380}, [](Canvas& canvas) {

@@ -26,8 +26,9 @@ void addControls(Album& album) {
 
   const std::pair<std::string, Color> buttons[] = {{"on", kGreen}, {"on2", kOrange}, {"on3", kBlue}, {"dis", 0x80869a}};
   for (const auto& [name, color] : buttons) {
+    // A clear rim above and below keeps a line that the popups set just above a button off its edge.
     album.picture("ui/main/popup_btn_" + name + ".png", {114, 36},
-                  [color = color.darker(0.08)](Canvas& canvas) { button(canvas, canvas.bounds(), color); });
+                  [color = color.darker(0.08)](Canvas& canvas) { button(canvas, canvas.bounds().inset(0, 2), color); });
   }
 
   album.picture("ui/main/selected.png", {24, 24}, [](Canvas& canvas) {

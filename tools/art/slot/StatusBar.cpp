@@ -28,8 +28,16 @@ void paintLevelFrame(Canvas& canvas, Color crest) {
   goldStar(canvas, Rect::around({22, 26}, 15));
 }
 
+/// The beads turn on a round plate, which also carries the line of text that the game sets 35 points below the
+/// middle. Whatever turns with it must look the same at every angle.
 void paintBusySign(Canvas& canvas) {
   constexpr int kDots = 10;
+  const Point middle = canvas.center();
+  canvas.shadow(circle(middle, 82), kBlack.alpha(0.5), 4, {});
+  canvas.outlined(circle(middle, 82),
+                  radial({kNavy.lighter(0.15).alpha(0.94), kNavy.alpha(0.94), kNavy.darker(0.3).alpha(0.94)}), kGold,
+                  2);
+  canvas.stroke(circle(middle, 78.5), kGold.alpha(0.35), 1);
   // It turns anticlockwise, so the tail thins out clockwise.
   for (int dot = 0; dot < kDots; ++dot) {
     const double strength = 1 - 0.075 * dot;
@@ -58,7 +66,7 @@ void addStatusBar(Album& album) {
   album.picture("ui/main/level_digit_small.png", {110, 13},
                 [](Canvas& canvas) { digitMap(canvas, "0123456789", captionStyle(kPurple)); });
   album.picture("ui/main/coin.png", {26, 26}, [](Canvas& canvas) { coin(canvas, canvas.bounds()); });
-  album.picture("ui/main/load.png", {46, 46}, paintBusySign);
+  album.picture("ui/main/load.png", {172, 172}, paintBusySign);
 }
 
 }  // namespace art

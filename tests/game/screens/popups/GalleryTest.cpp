@@ -1,6 +1,7 @@
 #include "core/util/Format.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
+#include "game/screens/popups/ChestRoulettePopup.h"
 #include "game/screens/popups/FishInfoPopup.h"
 #include "game/screens/popups/FishPopup.h"
 #include "game/screens/popups/FreeCoinsConfirmPopup.h"
@@ -26,14 +27,15 @@ constexpr char kLongText[] =
     "things that await the player this week, and has to fit all the same.";
 
 constexpr char kServer[] = R"({
+  "messages": [{"type": 26, "enableAdAtLevel": 1}],
   "serverConfig": {
     "notifications": [{"notifyId": 1, "valid": 1, "displayMsg": "Every pack holds a quarter more!"}],
-    "discountPercents": {"1": 125},
+    "discountPercents": {"1": 200},
     "extraFishConfigs": {"8": {"unlockCoin": 123456789000}},
     "lotteryConfigs": {"0": {"probs": [1], "rewards": [{"type": 3, "param3": "tav.slots.goldpile07_discount"}]},
                        "1": {"probs": [1], "rewards": [{"type": 2, "param1": 3, "param2": 12}]}}},
   "rewards": [{"rewardId": 1, "title": "A present for our most loyal player", "rewards": [
-    {"op": 1, "level": 40}, {"op": 3, "coin": 123456789012},
+    {"op": 1, "level": 40}, {"op": 2, "coin": 0}, {"op": 3, "coin": 123456789012},
     {"op": 4, "items": [{"itemid": 1, "num": 1}, {"itemid": 2, "num": 25}, {"itemid": 4, "num": 300}]}]}]})";
 
 /// Opens every popup, crowded with long texts and large amounts. The rig fails on any missing picture or text.
@@ -41,7 +43,12 @@ class PopupGallery : public testing::TestWithParam<const char*> {
  protected:
   void look(const std::string& name) {
     rig.settle();
+    see(name);
+  }
+
+  void see(const std::string& name) {
     rig.screenshot("popup-" + std::string(GetParam()) + "-" + name);
+    rig.expectLegible(name);
     for (const std::string& text : rig.texts()) {
       EXPECT_THAT(text, testing::Not(testing::ContainsRegex("%[0-9l]*[ds]"))) << name << " shows a raw format";
     }
@@ -94,7 +101,12 @@ TEST_P(PopupGallery, EveryPopupIsCompleteAndCanBeClosed) {
   LogicMan::getInstance()->chooseAndOpenShop();
   look("shop-1");
   rig.choose("shop_right_btn");
-  lookAndClose("shop-2");
+  look("shop-2");
+  rig.chooseText("shop.buy");
+  rig.runUntil([&] { return rig.shows("purchase.success"); });
+  see("bought");
+  rig.awaitPurchase();
+  rig.choose("close_btn");
 
   PayTablePopup::open(rig.scene());
   look("pays-1");
@@ -116,7 +128,14 @@ TEST_P(PopupGallery, EveryPopupIsCompleteAndCanBeClosed) {
     rig.run(1);
     look(tav::formatText("lottery-%d", lottery));
     rig.choose("close_btn");
+    look(tav::formatText("lottery-%d-leaving", lottery));
     rig.chooseText("popup.ok");
+  }
+
+  for (const auto kind : {ChestRoulettePopup::kChest, ChestRoulettePopup::kMeteor}) {
+    ChestRoulettePopup* wheel = ChestRoulettePopup::open(rig.scene(), kind);
+    look(kind == ChestRoulettePopup::kChest ? "chest" : "meteor");
+    wheel->removeFromParent();
   }
 }
 

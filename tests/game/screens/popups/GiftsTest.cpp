@@ -47,6 +47,24 @@ TEST(Gifts, ComeOneAfterTheOtherAndADoubleTapAcceptsOnce) {
   EXPECT_EQ(rig.game().coins, kStart + 500);
 }
 
+TEST(Gifts, EveryLineOfARewardReadsAboveItsButtons) {
+  PopupRig rig({.server = R"({"rewards": [
+      {"rewardId": 1, "title": "One line", "rewards": [{"op": 3, "coin": 700}]},
+      {"rewardId": 2, "title": "Six lines", "rewards": [{"op": 1, "level": 40}, {"op": 2, "coin": 0},
+          {"op": 3, "coin": 123456789012}, {"op": 4, "items": [{"itemid": 1, "num": 1}, {"itemid": 2, "num": 25}]},
+          {"op": 9}, {"op": 4, "items": [{"itemid": 4, "num": 300}]}]}]})"});
+  rig.launchAs({});
+  rig.settle();
+  ASSERT_TRUE(rig.showsText("Six lines"));
+  rig.screenshot("reward-six-lines");
+  rig.expectLegible("six lines");
+  rig.chooseText("reward.refuse");
+  ASSERT_TRUE(rig.showsText("One line"));
+  rig.expectLegible("one line");
+  const float middle = test::Screen::boundsOf(rig.label(tav::localized("reward.addcoin"))).center().y;
+  EXPECT_FLOAT_EQ(middle - test::Screen::boundsOf(rig.picture("reward_bg")).bottom(), 88) << "where a single line lies";
+}
+
 TEST(Gifts, AnUnansweredOneFollowsThePlayerToTheNextScene) {
   PopupRig rig({.server = kTwoGifts});
   rig.launchAs({.machine = 1});

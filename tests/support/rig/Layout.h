@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/base/Geometry.h"
+
+namespace test {
+
+/// A window that the game must read well in. The design area is fitted into any window between borders, so windows
+/// differ only in how finely text is set, and that moves every edge of its ink.
+struct WindowSize {
+  const char* name;
+  engine::Size pixels;
+};
+
+/// The narrowest window that the desktop allows, and a 4K screen.
+inline constexpr WindowSize kNarrowestWindow{"narrowest", {160, 960}};
+inline constexpr WindowSize kWidestWindow{"widest", {3840, 2160}};
+
+/// Everything that keeps a text on screen from being read, as the screen would be drawn now at `pixelsPerPoint`, one
+/// fault to an entry. The texts are those of the topmost popup that is not leaving, or of the whole screen when none
+/// is open; each is the rectangle of its ink as the label sets it, or the cells of a character map. A text
+///
+/// - stays in the window, and whole within the box that it is set in and the scroll view that holds it, unless that
+///   view scrolls freely, since a free view shows its lines coming and going;
+/// - lies on the opaque part of its panel, the nearest picture among its ancestors;
+/// - lies under no picture at all, whether a button, a badge or a panel;
+/// - lies wholly on or wholly off each picture drawn between its panel and itself, so that no badge or button edge
+///   cuts through it and no caption spills off its button, while a count on its own tag may sit on an icon's corner;
+/// - keeps a word space beside it and a tenth of its size above and below clear of every other text, unless the two
+///   are pieces of one line set end to end;
+/// - is at least 8 points high.
+std::vector<std::string> layoutFaults(float pixelsPerPoint);
+
+}  // namespace test
