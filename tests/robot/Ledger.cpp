@@ -117,6 +117,7 @@ Ledger::Ledger(const Books& books)
 
 void Ledger::resume() {
   _before = Snapshot::take();
+  bookFish();
   if (game().coins != _balance) {
     throw std::runtime_error(
         tav::formatText("after the restart the balance is %lld, but the ledger has %lld", game().coins, _balance));

@@ -36,7 +36,7 @@ class Ledger {
   /// Opens with the player's present balance.
   Ledger();
   /// Goes on from the books of the game's last run, listening from before the game is started again, because a
-  /// purchase that the last run left unfinished may be delivered on the way.
+  /// purchase that the last run left unfinished, and the fish that comes with one, may be delivered on the way.
   explicit Ledger(const Books& books);
   /// Once the game has started again: throws when it has lost or made up anything.
   void resume();

@@ -76,7 +76,6 @@ std::string Robot::Memory::dump() const {
   value["machinesPlayed"] = numbers(machinesPlayed);
   value["bonusGamesPlayed"] = numbers(bonusGamesPlayed);
   value["popupsSeen"] = texts(popupsSeen);
-  value["stagesSeen"] = texts(stagesSeen);
   for (const auto& [exit, stages] : exitsTaken) value["exitsTaken"][exit] = texts(stages);
   value["bonusGamesLeftBehind"] = bonusGamesLeftBehind;
   return Json::FastWriter().write(value);
@@ -92,7 +91,6 @@ Robot::Memory Robot::Memory::parse(const std::string& text) {
                 .machinesPlayed = intsOf(value["machinesPlayed"]),
                 .bonusGamesPlayed = intsOf(value["bonusGamesPlayed"]),
                 .popupsSeen = textsOf(value["popupsSeen"]),
-                .stagesSeen = textsOf(value["stagesSeen"]),
                 .bonusGamesLeftBehind = value["bonusGamesLeftBehind"].asInt()};
   const Json::Value& exits = value["exitsTaken"];
   for (const std::string& exit : exits.getMemberNames()) memory.exitsTaken[exit] = textsOf(exits[exit]);

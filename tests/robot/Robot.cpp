@@ -37,10 +37,11 @@ constexpr int kVisitsPerLeakCheck = 7;
 constexpr int kMostSpins = 5;
 /// Apart the seeds of the robot's whims from one run to the next.
 constexpr uint32_t kDiceOfRun = 7919;
-/// A run ends now and then at a stage of a round at which none has ended yet, and otherwise seldom.
-constexpr int kQuitAtNewStage = 4;
-constexpr int kQuitAnyway = 3000;
+/// A run ends now and then at a stage of a round at which none has ended that way yet, and otherwise seldom.
+constexpr int kEndAtNewStage = 2;
+constexpr int kEndAnyway = 3000;
 constexpr int kMostRuns = 40;
+constexpr int kLevelsToLeaveBy = 3;
 constexpr Vec2 kLowerBetButton{22, 24};
 
 Game& game() { return *Game::getInstance(); }
@@ -200,15 +201,15 @@ void Robot::checkCoinLabel() {
 void Robot::pursue(const char* goal, const std::function<bool()>& isDone, const std::function<void()>& move) {
   for (_frameOfProgress = _rig.frames(); !isDone(); _rig.step(1 + _dice.below(30))) {
     takeNotes();
-    if (const char* stage = stageOfRound()) _memory.stagesSeen.insert(stage);
     if (_rig.frames() - _frameOfProgress > kPatienceFrames) {
       throw std::runtime_error(tav::formatText("there is no way to %s; in view are:\n%s", goal, _rig.describe()));
     }
     if (isEarnest() || _dice.oneIn(100)) _mischief.mendServer();
 
+    if (wantsToEnd(kKill)) die();
     if (director().overlay()) {
       answerDialog();
-    } else if (wantsToQuit()) {
+    } else if (wantsToEnd(kBackKey)) {
       _isQuitting = true;
       _rig.pressBack();
     } else if (!isEarnest() && _dice.oneIn(12)) {
@@ -245,16 +246,22 @@ void Robot::answerDialog() {
   _mischief.tapAnyButton(director().overlay());
 }
 
-bool Robot::wantsToQuit() {
+bool Robot::wantsToEnd(const char* way) {
   const char* stage = stageOfRound();
   if (isEarnest() || _memory.runs + 1 >= kMostRuns) return false;
-  return _dice.oneIn(stage && !hasLeftDuring(kBackKey, stage) ? kQuitAtNewStage : kQuitAnyway);
+  return _dice.oneIn(stage && !hasLeftDuring(way, stage) ? kEndAtNewStage : kEndAnyway);
 }
 
 // The game saves as it ends, so the next run must find the player as the ledger has it.
 void Robot::quit() {
   takeExit(kBackKey, [this] { _rig.tapText(tav::localized("quitdialog.confirm"), director().overlay()); });
   if (!director().hasEnded()) throw std::runtime_error("the quit dialog did not end the game");
+  throw EndOfRun();
+}
+
+// The game is to have saved all that the player has seen, so the next run must find the player as the ledger has it.
+void Robot::die() {
+  takeExit(kKill, [] {});
   throw EndOfRun();
 }
 
@@ -341,13 +348,15 @@ bool Robot::wantsToLeave() {
 }
 
 bool Robot::hasExitsToDo() const {
-  const std::set<std::string>& seen = _memory.stagesSeen;
-  const auto isToDo = [&](const char* exit, const std::string& stage) {
-    return seen.contains(stage) && !hasLeftDuring(exit, stage.c_str());
-  };
-  if (std::ranges::any_of(seen, [&](const std::string& stage) { return isToDo(kBackKey, stage); })) return true;
-  if (std::ranges::any_of(kMenuStages, [&](const char* stage) { return isToDo(kMenuMap, stage); })) return true;
-  return !seen.contains(kBigWin) || !seen.contains(kFreeSpins) || _memory.bonusGamesLeftBehind == 0;
+  std::vector<const char*> stages(kStagesBroughtAbout.begin(), kStagesBroughtAbout.end());
+  // A player who rises through the levels sees the level-up popup often enough to leave by it too.
+  const auto levels = _ledger->accounts().find("level");
+  if (levels != _ledger->accounts().end() && levels->second.entries >= kLevelsToLeaveBy) stages.push_back(kLevelUp);
+  for (const char* way : {kBackKey, kKill}) {
+    if (std::ranges::any_of(stages, [&](const char* stage) { return !hasLeftDuring(way, stage); })) return true;
+  }
+  if (std::ranges::any_of(kMenuStages, [&](const char* stage) { return !hasLeftDuring(kMenuMap, stage); })) return true;
+  return _memory.bonusGamesLeftBehind == 0;
 }
 
 bool Robot::hasLeftDuring(const char* exit, const char* stage) const {
@@ -375,7 +384,7 @@ void Robot::takeExit(const char* exit, const std::function<void()>& tap) {
   const bool wasAtMachine = game().curSlotId != Game::kNoSlot;
   const bool owed = LogicMan::getInstance()->isBonusGameOwed();
   tap();
-  const bool hasLeft = game().curSlotId == Game::kNoSlot || director().hasEnded();
+  const bool hasLeft = exit == kKill || game().curSlotId == Game::kNoSlot || director().hasEnded();
   if (!stage || !wasAtMachine || !hasLeft) return;
   _memory.exitsTaken[exit].insert(stage);
   if (owed) ++_memory.bonusGamesLeftBehind;
@@ -383,8 +392,9 @@ void Robot::takeExit(const char* exit, const std::function<void()>& tap) {
 
 void Robot::playMachine() {
   _isLeaving = false;
+  // The lines of a round go on blinking, and its win counting up, once the controls are back.
+  if (wantsToLeave()) return leaveMachine();
   if (!_rig.hasControls()) {
-    if (wantsToLeave()) return leaveMachine();
     if (!isEarnest() && _dice.oneIn(6)) _rig.tap(SlotRig::kSpinButton);
     return;
   }
@@ -394,10 +404,11 @@ void Robot::playMachine() {
 
   const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_memory.bonusGamesPlayed.contains(game().curSlotId);
   if (lacksBonusGame || _dice.oneIn(40)) favour(kSymbolBonus);
-  if (_dice.oneIn(hasLeftDuring(kMenuMap, kFreeSpins) && hasLeftDuring(kBackKey, kFreeSpins) ? 40 : 8)) {
-    favour(kSymbolScatter);
-  }
-  if (_dice.oneIn(hasLeftDuring(kBackKey, kBigWin) ? 60 : 8)) favour(SlotRig::kPlainSymbol);
+  const auto hasLeftEveryWay = [this](const char* stage) {
+    return hasLeftDuring(kBackKey, stage) && hasLeftDuring(kKill, stage);
+  };
+  if (_dice.oneIn(hasLeftEveryWay(kFreeSpins) && hasLeftDuring(kMenuMap, kFreeSpins) ? 40 : 8)) favour(kSymbolScatter);
+  if (_dice.oneIn(hasLeftEveryWay(kBigWin) ? 60 : 8)) favour(SlotRig::kPlainSymbol);
   switch (_dice.below(8)) {
     case 0: return _rig.hold(SlotRig::kSpinButton, 1.5);
     case 1: return _rig.drag({160, 260}, {165, 140});

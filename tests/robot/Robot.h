@@ -23,8 +23,8 @@ namespace test {
 /// When it has got nowhere for a while it turns earnest: it mends the server, stops the mischief and closes what is
 /// open. If that does not help either, the game has no way on, and it throws, as it does when the ledger disagrees.
 ///
-/// Now and then it ends the game by the back key's quit dialog, and starts it again where the player file left it.
-/// Each such run of the game is a process of its own, and the robot remembers from one to the next.
+/// Now and then it ends the game, by the back key's quit dialog or by killing it, and starts it again where the player
+/// file left it. Each such run of the game is a process of its own, and the robot remembers from one to the next.
 class Robot {
  public:
   /// The stages of a round's result, as the robot tells them apart.
@@ -40,6 +40,11 @@ class Robot {
   static constexpr const char* kMenuMap = "the menu's map row";
   static constexpr const char* kLevelUpClose = "the level-up popup's close";
   static constexpr const char* kBackKey = "the back key's quit dialog";
+  /// The process ends, with nothing saved but what the game has saved by itself.
+  static constexpr const char* kKill = "a kill";
+  /// Those that the robot makes the game show, by the odds it sets.
+  static constexpr std::array kStagesBroughtAbout{kReelsStopping, kBigWin,          kCountingUp, kLineBlinks,
+                                                  kBonusWelcome,  kFreeSpinWelcome, kFreeSpins};
   /// Those during which the menu can be reached.
   static constexpr std::array kMenuStages{kReelsStopping, kCountingUp, kLineBlinks, kFreeSpins};
 
@@ -54,7 +59,6 @@ class Robot {
     std::set<int> machinesPlayed;
     std::set<int> bonusGamesPlayed;
     std::set<std::string> popupsSeen;
-    std::set<std::string> stagesSeen;
     /// By the way out, the stages of a round during which the robot left the machine that way.
     std::map<std::string, std::set<std::string>> exitsTaken;
     /// Of these exits, those that left a bonus game behind, to be played on the next visit.
@@ -95,9 +99,10 @@ class Robot {
   bool isClear() const;
 
   void answerDialog();
-  /// Now and then, at a stage of a round.
-  bool wantsToQuit();
+  /// Now and then, and soon at a stage of a round at which no run has ended that way yet.
+  bool wantsToEnd(const char* way);
   void quit();
+  void die();
   void handlePopup(tav::ModalLayer* popup);
   void playSideGame();
   void headFor(int machine);
@@ -105,7 +110,7 @@ class Robot {
   void leaveMachine();
   /// Now and then, while a round is being shown.
   bool wantsToLeave();
-  /// Whether some exit is yet to be taken at a stage that the game has shown.
+  /// Whether some exit is yet to be taken at a stage that the game shows.
   bool hasExitsToDo() const;
   bool hasLeftDuring(const char* exit, const char* stage) const;
   /// What the round on screen is at, or null when none is.

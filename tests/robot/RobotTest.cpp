@@ -13,16 +13,17 @@ int setting(const char* variable, int usual) {
 uint32_t seed() { return setting("SLOTS_ROBOT_SEED", 1); }
 int spins() { return setting("SLOTS_ROBOT_SPINS", 60); }
 
-/// The robot has quit at every stage of a round that it saw, and left by the menu's map row at every one that the
-/// menu reaches, including those that it brings about itself.
-void expectToHaveLeftAtEveryStage(const Robot::Memory& memory) {
+/// The robot has quit and killed the game at every stage of a round that it brings about, and `more`, and left by the
+/// menu's map row at every one that the menu reaches.
+void expectToHaveLeftAtEveryStage(const Robot::Memory& memory, std::vector<std::string> more = {}) {
   using testing::Contains;
   using testing::IsSupersetOf;
   using testing::Pair;
-  EXPECT_THAT(memory.stagesSeen,
-              IsSupersetOf({Robot::kReelsStopping, Robot::kBigWin, Robot::kCountingUp, Robot::kLineBlinks,
-                            Robot::kBonusWelcome, Robot::kFreeSpinWelcome, Robot::kFreeSpins}));
-  EXPECT_THAT(memory.exitsTaken, Contains(Pair(Robot::kBackKey, memory.stagesSeen)));
+  std::vector<std::string> stages(Robot::kStagesBroughtAbout.begin(), Robot::kStagesBroughtAbout.end());
+  stages.insert(stages.end(), more.begin(), more.end());
+  for (const char* way : {Robot::kBackKey, Robot::kKill}) {
+    EXPECT_THAT(memory.exitsTaken, Contains(Pair(way, IsSupersetOf(stages))));
+  }
   EXPECT_THAT(memory.exitsTaken, Contains(Pair(Robot::kMenuMap, IsSupersetOf(Robot::kMenuStages))));
   EXPECT_GT(memory.bonusGamesLeftBehind, 0);
 }
@@ -39,8 +40,7 @@ TEST(Robot, WorksItsWayUpAsANewPlayer) {
   const Robot::Memory memory = Robot::play(seed(), std::nullopt, spins());
   EXPECT_TRUE(memory.done);
   EXPECT_GT(memory.books.accounts.at("level").entries, 0);
-  EXPECT_TRUE(memory.stagesSeen.contains(Robot::kLevelUp));
-  expectToHaveLeftAtEveryStage(memory);
+  expectToHaveLeftAtEveryStage(memory, {Robot::kLevelUp});
 }
 
 }  // namespace
