@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <mutex>
+#include <random>
 #include <thread>
 
 #include "core/util/Random.h"
@@ -30,25 +32,58 @@ void Spin(benchmark::State& state) {
   }
 }
 
-/// The floor under Spin/1: only its draws, each a word from the locked generator and a count without a branch.
-void Draws(benchmark::State& state) {
-  std::array<uint32_t, 11> runningTotals{};
-  uint32_t total = 0;
-  size_t entry = 0;
-  for (const auto& [id, weight] : prepareMachine(1).symbolProbs()[kGroup]) runningTotals.at(entry++) = total += weight;
+/// Machine 1's weights as running totals, and their sum.
+struct RunningTotals {
+  RunningTotals() {
+    size_t entry = 0;
+    for (const auto& [id, weight] : prepareMachine(1).symbolProbs()[kGroup]) totals.at(entry++) = sum += weight;
+  }
 
+  /// Which entry the word in [0, sum) falls to, counted without a branch.
+  int entryOf(uint32_t drawn) const {
+    int passed = 0;
+    for (const uint32_t total : totals) passed += total <= drawn ? 1 : 0;
+    return passed;
+  }
+
+  std::array<uint32_t, 11> totals{};
+  uint32_t sum = 0;
+};
+
+/// The draws of Spin/1 alone, each a word from Random's locked generator and a count.
+void Draws(benchmark::State& state) {
+  const RunningTotals weights;
   const int64_t draws = state.range(0);
   for ([[maybe_unused]] auto iteration : state) {
     for (int64_t draw = 0; draw < draws; ++draw) {
-      const uint32_t drawn = tav::Random::i32RandomUniform(total - 1);
-      int passed = 0;
-      for (const uint32_t runningTotal : runningTotals) passed += runningTotal <= drawn ? 1 : 0;
-      benchmark::DoNotOptimize(passed);
+      benchmark::DoNotOptimize(weights.entryOf(tav::Random::i32RandomUniform(weights.sum - 1)));
+    }
+  }
+}
+
+/// The floor under Spin/1: the same draws from the standard library's MT19937 in 32-bit words, locked for each word.
+void Floor(benchmark::State& state) {
+  using Mt19937 = std::mersenne_twister_engine<uint32_t, 32, 624, 397, 31, 0x9908b0df, 11, 0xffffffff, 7, 0x9d2c5680,
+                                               15, 0xefc60000, 18, 1812433253>;
+  const RunningTotals weights;
+  Mt19937 generator(1);
+  std::mutex mutex;
+  const int64_t draws = state.range(0);
+  for ([[maybe_unused]] auto iteration : state) {
+    for (int64_t draw = 0; draw < draws; ++draw) {
+      uint32_t word = 0;
+      {
+        const std::lock_guard lock(mutex);
+        word = generator();
+      }
+      const auto drawn = static_cast<uint32_t>(static_cast<double>(weights.sum) * (word * 0x1p-32));
+      benchmark::DoNotOptimize(weights.entryOf(drawn));
     }
   }
 }
 
 BENCHMARK(Spin)->DenseRange(1, 3);
 BENCHMARK(Draws)->Arg(15);
+BENCHMARK(Floor)->Arg(15);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -24,7 +25,6 @@ struct Direction {
 };
 
 constexpr Direction kDeflating = {::deflate, Z_FINISH, deflateEnd, std::numeric_limits<size_t>::max()};
-constexpr Direction kInflating = {::inflate, Z_NO_FLUSH, inflateEnd, ZLibUtil::kMaxInflatedSize};
 
 bool fitsOnePass(const std::string& in) { return !in.empty() && in.size() <= std::numeric_limits<uInt>::max(); }
 
@@ -61,11 +61,12 @@ bool ZLibUtil::deflate(const std::string& in, std::string& out) {
   return pump(stream, kDeflating, generous <= kSmallOutput ? generous : in.size() * 3 / 2, in, out);
 }
 
-bool ZLibUtil::inflate(const std::string& in, std::string& out) {
+bool ZLibUtil::inflate(const std::string& in, std::string& out, size_t maxSize) {
   z_stream stream{};
   if (!fitsOnePass(in) || inflateInit2(&stream, kRawWindowBits) != Z_OK) return false;
   const size_t generous = 5 * in.size();
-  return pump(stream, kInflating, generous <= kSmallOutput ? generous : 2 * in.size(), in, out);
+  const size_t expected = generous <= kSmallOutput ? generous : 2 * in.size();
+  return pump(stream, {::inflate, Z_NO_FLUSH, inflateEnd, maxSize}, std::min(expected, maxSize), in, out);
 }
 
 }  // namespace tav

@@ -17,7 +17,7 @@ std::optional<std::string> Framing::frame(std::string bytes, std::string_view se
 
 std::string Framing::unframe(std::string bytes) const {
   if (!receiveKey.empty()) RC4(receiveKey).crypt(bytes, bytes);
-  if (compress && !ZLibUtil::inflate(bytes, bytes)) return {};
+  if (compress && !ZLibUtil::inflate(bytes, bytes, maxInflatedSize)) return {};
   return bytes;
 }
 

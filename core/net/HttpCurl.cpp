@@ -14,7 +14,7 @@ constexpr char kSchemes[] = "http,https";
 
 struct Answer {
   std::string& bytes;
-  size_t room = HttpCurl::kMaxAnswerSize;
+  size_t room;
 };
 
 size_t receive(char* block, size_t size, size_t count, void* userData) {
@@ -36,7 +36,8 @@ std::string hostsWithoutProxy() {
 }
 
 /// Posts `body`, or gets when there is none.
-bool transfer(const std::string& url, const std::string* body, std::string& response, int timeoutSeconds) {
+bool transfer(const std::string& url, const std::string* body, std::string& response, int timeoutSeconds,
+              size_t maxAnswerSize) {
   static const CURLcode startUp = curl_global_init(CURL_GLOBAL_DEFAULT);
   if (startUp != CURLE_OK) return false;
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
@@ -46,7 +47,7 @@ bool transfer(const std::string& url, const std::string* body, std::string& resp
   const auto set = [&](CURLoption option, auto value) {
     configured = configured && curl_easy_setopt(handle.get(), option, value) == CURLE_OK;
   };
-  Answer answer{response};
+  Answer answer{.bytes = response, .room = maxAnswerSize};
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
   set(CURLOPT_ACCEPT_ENCODING, "deflate,gzip");
@@ -73,12 +74,13 @@ bool transfer(const std::string& url, const std::string* body, std::string& resp
 
 }  // namespace
 
-bool HttpCurl::get(const std::string& url, std::string& response, int timeoutSeconds) {
-  return transfer(url, nullptr, response, timeoutSeconds);
+bool HttpCurl::get(const std::string& url, std::string& response, int timeoutSeconds, size_t maxAnswerSize) {
+  return transfer(url, nullptr, response, timeoutSeconds, maxAnswerSize);
 }
 
-bool HttpCurl::post(const std::string& url, const std::string& body, std::string& response, int timeoutSeconds) {
-  return transfer(url, &body, response, timeoutSeconds);
+bool HttpCurl::post(const std::string& url, const std::string& body, std::string& response, int timeoutSeconds,
+                    size_t maxAnswerSize) {
+  return transfer(url, &body, response, timeoutSeconds, maxAnswerSize);
 }
 
 }  // namespace tav

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/net/HttpCurl.h"
+
 namespace tav {
 
 /// A request as its handler sees it; valid only during the call.
@@ -19,6 +21,8 @@ class HttpHandler {
   virtual void onRequestStart(const HttpReq& /*request*/) {}
   virtual void onResponseSuccess(const HttpReq& request, const std::string& body) = 0;
   virtual void onResponseFailed(const HttpReq& request) = 0;
+  /// A longer answer fails the request.
+  virtual size_t maxAnswerSize() const { return HttpCurl::kMaxAnswerSize; }
 };
 
 }  // namespace tav

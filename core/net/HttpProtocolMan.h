@@ -18,6 +18,8 @@ class HttpProtocolMan : public HttpHandler, public MessageFraming {
   /// An answer that does not decode counts as a failed request.
   void onResponseSuccess(const HttpReq& request, const std::string& body) override;
   void onResponseFailed(const HttpReq& /*request*/) override {}
+  /// A framed message is hardly longer than the text that it inflates to.
+  size_t maxAnswerSize() const override { return maxInflatedSize; }
   virtual void onResponseSuccess(const HttpReq& /*request*/, std::unique_ptr<Protocol> /*protocol*/) {}
 };
 

@@ -15,8 +15,9 @@ int HttpThread::run() {
 
   entry.handler->onRequestStart(entry);
   std::string answer;
-  const bool succeeded = entry.isPost ? HttpCurl::post(entry.url, entry.body, answer, entry.timeoutSeconds)
-                                      : HttpCurl::get(entry.url, answer, entry.timeoutSeconds);
+  const size_t limit = entry.handler->maxAnswerSize();
+  const bool succeeded = entry.isPost ? HttpCurl::post(entry.url, entry.body, answer, entry.timeoutSeconds, limit)
+                                      : HttpCurl::get(entry.url, answer, entry.timeoutSeconds, limit);
   if (succeeded) {
     entry.handler->onResponseSuccess(entry, answer);
   } else {

@@ -17,6 +17,7 @@ namespace {
 /// One loaded map. It never changes, so its readers need no lock.
 struct Tables {
   std::string metaDigest;
+  std::string metaListPath;
   FileMap::Files byPath;
   std::map<std::string, const FileMap::FileInfo*> byMapName;
 };
@@ -94,7 +95,8 @@ bool FileMap::init() {
   const auto tables = std::make_shared<Tables>();
   std::string metaDir;
   std::istringstream(digestFile) >> metaDir >> tables->metaDigest;
-  if (!parseMetaFile(readMapFile(metaDir + "/" + tables->metaDigest), tables->byPath)) return false;
+  tables->metaListPath = metaDir + "/" + tables->metaDigest;
+  if (!parseMetaFile(readMapFile(tables->metaListPath), tables->byPath)) return false;
   if (tables->byPath.empty()) return false;
 
   for (const auto& [path, info] : tables->byPath) tables->byMapName[info.mapName] = &info;
@@ -120,6 +122,8 @@ bool FileMap::parseMetaFile(std::string encoded, Files& files) {
 }
 
 std::string FileMap::getMetaFileMD5() { return currentMap().lastLoaded()->metaDigest; }
+
+std::string FileMap::getMetaFileRelPath() { return currentMap().lastLoaded()->metaListPath; }
 
 FileMap::Files FileMap::getFileMap() { return currentMap().lastLoaded()->byPath; }
 

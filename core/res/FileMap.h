@@ -43,8 +43,9 @@ class FileMap {
   static bool init();
   static bool parseMetaFile(std::string encoded, Files& files);
 
-  /// The digest and the table of the last map that was loaded.
+  /// The digest, the place of the meta list below the directory prefix and the table of the last map that was loaded.
   static std::string getMetaFileMD5();
+  static std::string getMetaFileRelPath();
   static Files getFileMap();
   /// Ends with "/".
   static std::string getMapDirPrefix();

@@ -42,45 +42,55 @@ bool ResUpdateMan::checkUpdate(const std::string& metaDir, const std::string& me
 
   if (!FileMap::isEnabled() || metaDigest == getResVersion()) {
     finish(ResUpdateCompleteEvent(false));
-  } else if (!isSafeMapPlace(metaDir, metaDigest)) {
+  } else if (!isSafeMapPlace(metaDir, metaDigest) || nests(kFileMapMetaMD5FileRelPath, _check->metaListPath())) {
+    // A list written over the digest file that is to name it would be read as its own list at the next start.
     finish(ResUpdateFailedEvent());
   } else {
     load(_check->metaListPath(), false,
          {.start = [] {},
           .complete = [this](const std::string& content) { onMetaFileLoaded(content); },
-          .failure = [this] { finish(ResUpdateFailedEvent()); }});
+          .failure = [this] { onMetaFileLoadFailed(); }});
   }
   return true;
 }
 
-void ResUpdateMan::load(const std::string& relativePath, bool save, const LoadCallbacks& callbacks) {
+void ResUpdateMan::load(const std::string& relativePath, bool save, LoadCallbacks callbacks) {
   const auto loader = _loaders.emplace(_loaders.end(), save, save ? getResCachePath(relativePath) : "");
-  const auto isWanted = [this, check = _check] { return check == _check; };
-  const auto request = [loader, url = getResServerUrl(relativePath)] {
-    loader->get(url, "", URLLoader::kDownloadTimeoutSeconds, HttpMan::kDownloadPriority);
-  };
-  const auto giveUp = [=, this](WEvent*) {
-    if (isWanted()) callbacks.failure();
-    _loaders.erase(loader);
-  };
-
-  loader->addEventListener(kEventTypeLoadStart, this, [=](WEvent*) {
-    if (isWanted()) callbacks.start();
-  });
-  loader->addEventListener(kEventTypeLoadComplete, this, [=, this](WEvent*) {
-    if (isWanted()) callbacks.complete(loader->getContent());
-    _loaders.erase(loader);
-  });
-  loader->addEventListener(kEventTypeLoadFailed, this, [=](WEvent* event) {
-    if (++loader->tries < kMaxTries && isWanted()) {
-      request();
-    } else {
-      giveUp(event);
-    }
-  });
-  loader->addEventListener(kEventTypeResSaveFailed, this, giveUp);
-  request();
+  const auto fetch = std::make_shared<const Load>(
+      Load{.loader = loader, .url = getResServerUrl(relativePath), .callbacks = std::move(callbacks), .check = _check});
+  loader->addEventListener(kEventTypeLoadStart, this, [this, fetch](WEvent*) { onLoaderStart(*fetch); });
+  loader->addEventListener(kEventTypeLoadComplete, this, [this, fetch](WEvent*) { onLoaderComplete(*fetch); });
+  loader->addEventListener(kEventTypeLoadFailed, this, [this, fetch](WEvent*) { onLoaderFailed(*fetch); });
+  loader->addEventListener(kEventTypeResSaveFailed, this, [this, fetch](WEvent*) { onLoaderSaveFailed(*fetch); });
+  loader->get(fetch->url, "", URLLoader::kDownloadTimeoutSeconds, HttpMan::kDownloadPriority);
 }
+
+void ResUpdateMan::onLoaderStart(const Load& load) {
+  if (isWanted(load)) load.callbacks.start();
+}
+
+void ResUpdateMan::onLoaderComplete(const Load& load) {
+  if (isWanted(load)) load.callbacks.complete(load.loader->getContent());
+  _loaders.erase(load.loader);
+}
+
+// Tried again on the same server, unless the check is over.
+void ResUpdateMan::onLoaderFailed(const Load& load) {
+  if (++load.loader->tries < kMaxTries && isWanted(load)) {
+    load.loader->get(load.url, "", URLLoader::kDownloadTimeoutSeconds, HttpMan::kDownloadPriority);
+  } else {
+    if (isWanted(load)) load.callbacks.failure();
+    _loaders.erase(load.loader);
+  }
+}
+
+// A file that cannot be saved is not fetched again.
+void ResUpdateMan::onLoaderSaveFailed(const Load& load) {
+  if (isWanted(load)) load.callbacks.failure();
+  _loaders.erase(load.loader);
+}
+
+void ResUpdateMan::onMetaFileLoadFailed() { finish(ResUpdateFailedEvent()); }
 
 void ResUpdateMan::onMetaFileLoaded(const std::string& content) {
   _check->metaContent = content;
@@ -97,7 +107,9 @@ bool ResUpdateMan::checkUpdateList() {
   FileMap::Files newer;
   if (!FileMap::parseMetaFile(_check->metaContent, newer)) return false;
   _check->updated = loadUpdatedFileList();
-  std::optional<ResUpdatePlan> plan = ResUpdatePlan::make(FileMap::getFileMap(), newer, _check->updated);
+  const std::vector<std::string> mapFiles = {kFileMapMetaMD5FileRelPath, FileMap::getMetaFileRelPath(),
+                                             _check->metaListPath()};
+  std::optional<ResUpdatePlan> plan = ResUpdatePlan::make(FileMap::getFileMap(), newer, _check->updated, mapFiles);
   if (!plan) return false;
   _check->plan = std::move(*plan);
   _toDownloadFileNum = static_cast<int32_t>(_check->plan.toDownload.size());
@@ -117,20 +129,25 @@ void ResUpdateMan::updateFiles() {
     const FileMap::FileInfo& info = file.mapped();
     ++_check->inFlight;
     load(info.getMapPath(), true,
-         {.start = [this, path] { raise(ResUpdateFileStartEvent(path)); },
-          .complete = [this, path, info](const std::string&) { onLoadFileComplete(path, info); },
+         {.start = [this, path] { onLoadFileStart(path); },
+          .complete = [this, path, info](const std::string&) { onUpdateFileLoaded(path, info); },
           .failure = [this, path] { onLoadFileFailed(path); }});
   }
   if (_check->inFlight == 0) onFinishUpdate(true);
 }
 
-void ResUpdateMan::onLoadFileComplete(const std::string& path, const FileMap::FileInfo& info) {
+void ResUpdateMan::onLoadFileStart(const std::string& path) { raise(ResUpdateFileStartEvent(path)); }
+
+// The loader has saved the file already.
+void ResUpdateMan::onUpdateFileLoaded(const std::string& path, const FileMap::FileInfo& info) {
   ++_downloadedFileNum;
   _check->downloadedSize += info.size;
   --_check->inFlight;
   _check->updated.insert(info.getMapPath());
-  if (raise(ResUpdateFileCompleteEvent(path))) updateFiles();
+  if (onLoadFileComplete(path)) updateFiles();
 }
+
+bool ResUpdateMan::onLoadFileComplete(const std::string& path) { return raise(ResUpdateFileCompleteEvent(path)); }
 
 void ResUpdateMan::onLoadFileFailed(const std::string& path) {
   if (raise(ResUpdateFileFailedEvent(path))) onFinishUpdate(false);

@@ -67,15 +67,33 @@ class ResUpdateMan : public WEventDispatcher {
     std::function<void()> failure;
   };
 
+  /// One file being fetched for a check.
+  struct Load {
+    std::list<ResLoader>::iterator loader;
+    std::string url;
+    LoadCallbacks callbacks;
+    std::shared_ptr<Check> check;
+  };
+
   ResUpdateMan();
 
   /// Fetches one file in up to three attempts. The callbacks run only while the present check is the current one.
-  void load(const std::string& relativePath, bool save, const LoadCallbacks& callbacks);
+  void load(const std::string& relativePath, bool save, LoadCallbacks callbacks);
+  void onLoaderStart(const Load& load);
+  void onLoaderComplete(const Load& load);
+  void onLoaderFailed(const Load& load);
+  void onLoaderSaveFailed(const Load& load);
+  bool isWanted(const Load& load) const { return load.check == _check; }
+
   void onMetaFileLoaded(const std::string& content);
+  void onMetaFileLoadFailed();
   bool checkUpdateList();
   void onStartUpdate();
   void updateFiles();
-  void onLoadFileComplete(const std::string& path, const FileMap::FileInfo& info);
+  void onLoadFileStart(const std::string& path);
+  void onUpdateFileLoaded(const std::string& path, const FileMap::FileInfo& info);
+  /// Tells whether the check is still the current one afterwards.
+  bool onLoadFileComplete(const std::string& path);
   void onLoadFileFailed(const std::string& path);
   void onFinishUpdate(bool success);
   bool installMetaList() const;

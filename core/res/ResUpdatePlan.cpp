@@ -1,20 +1,28 @@
 #include "core/res/ResUpdatePlan.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/engine/resource/FileUtils.h"
 
 namespace tav {
-namespace {
 
-bool hasSafePlace(const FileMap::Files::value_type& file) {
-  return isSafeMapPlace(file.second.mapDir, file.second.mapName);
+bool nests(const std::string& first, const std::string& second) {
+  const std::filesystem::path one = std::filesystem::path(first).lexically_normal();
+  const std::filesystem::path other = std::filesystem::path(second).lexically_normal();
+  const auto [endOfOne, endOfOther] = std::ranges::mismatch(one, other);
+  return endOfOne == one.end() || endOfOther == other.end();
 }
 
-}  // namespace
-
 std::optional<ResUpdatePlan> ResUpdatePlan::make(const FileMap::Files& current, const FileMap::Files& newer,
-                                                 const std::set<std::string>& downloaded) {
+                                                 const std::set<std::string>& downloaded,
+                                                 const std::vector<std::string>& mapFiles) {
+  // A download over one of the map's own files, or a removal of one, would keep the next start from loading the map.
+  const auto hasSafePlace = [&mapFiles](const FileMap::Files::value_type& file) {
+    const std::string place = file.second.getMapPath();
+    return isSafeMapPlace(file.second.mapDir, file.second.mapName) &&
+           std::ranges::none_of(mapFiles, [&](const std::string& own) { return !own.empty() && nests(own, place); });
+  };
   // An empty map does not load, so installing one would switch mapping off for good.
   if (newer.empty() || !std::ranges::all_of(newer, hasSafePlace)) return std::nullopt;
 

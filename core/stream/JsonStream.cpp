@@ -2,13 +2,22 @@
 
 #include <json/value.h>
 
+#include "core/stream/JsonText.h"
+
 namespace tav {
 
 JsonStream JsonStream::at(std::string_view name) const {
-  return JsonStream(*_value->demand(name.data(), name.data() + name.size()));
+  const char* end = name.data() + name.size();
+  if (const Json::Value* member = _value->find(name.data(), end)) return JsonStream(*member);
+  DecodeBudget::spend(kJsonValueCost + name.size());
+  return JsonStream(*_value->demand(name.data(), end));
 }
 
-JsonStream JsonStream::at(unsigned index) const { return JsonStream((*_value)[index]); }
+JsonStream JsonStream::at(unsigned index) const {
+  if (const unsigned size = arraySize(); index >= size)
+    DecodeBudget::spend((size_t{index} + 1 - size) * kJsonValueCost);
+  return JsonStream((*_value)[index]);
+}
 
 unsigned JsonStream::arraySize() const { return _value->isArray() ? _value->size() : 0; }
 

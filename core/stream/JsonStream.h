@@ -12,13 +12,15 @@
 #include <vector>
 
 #include "core/stream/DecimalKey.h"
+#include "core/stream/DecodeBudget.h"
 #include "core/stream/StreamObj.h"
 
 namespace tav {
 
 /// A cheap view on one JSON value, through which records write and read their members.
 /// A missing member reads as zero, false or empty; one of the wrong type throws Json::Exception, which the coders
-/// catch. Containers add to what they hold, and an empty one is written as null.
+/// catch. Containers add to what they hold, and an empty one is written as null. What reads build, the elements of
+/// containers and the null members left behind, is drawn from the decode budget.
 class JsonStream {
  public:
   /// `value` must outlive the stream. Reads write to it too: a missing member is left behind as null.
@@ -139,7 +141,10 @@ class JsonStream {
   }
   template <class Value>
   void read(std::vector<Value>& vector) const {
-    for (unsigned index = 0; index < arraySize(); ++index) pop(index, vector.emplace_back());
+    for (unsigned index = 0; index < arraySize(); ++index) {
+      DecodeBudget::spend(sizeof(Value));
+      pop(index, vector.emplace_back());
+    }
   }
   template <class Value>
   void read(std::set<Value>& set) const {
@@ -153,9 +158,16 @@ class JsonStream {
   }
   template <class Value>
   void read(std::map<int, Value>& map) const {
-    for (const std::string& name : memberNames()) pop(name, map[decimalKey(name)]);
-    for (unsigned index = 0; index < arraySize(); ++index) pop(index, map[static_cast<int>(index)]);
+    const auto entry = [&map](int key) -> Value& {
+      DecodeBudget::spend(kMapNodeCost + sizeof(Value));
+      return map[key];
+    };
+    for (const std::string& name : memberNames()) pop(name, entry(decimalKey(name)));
+    for (unsigned index = 0; index < arraySize(); ++index) pop(index, entry(static_cast<int>(index)));
   }
+
+  /// What a map takes for an entry besides its value.
+  static constexpr size_t kMapNodeCost = 48;
 
   Json::Value* _value;
 };

@@ -102,11 +102,17 @@ class KeyedStream : public BinaryStreamObj {
   void read(Value& value) const {
     if constexpr (std::is_base_of_v<KeyedStreamObj, Value>) {
       static_cast<KeyedStreamObj&>(value).decode(*this);
-    } else if constexpr (std::is_enum_v<Value>) {
-      _value.beginRead();
+    } else {
+      popPrimaryType(value);
+    }
+  }
+  /// A value of its own type, read from the start of this node's value.
+  template <class Value>
+  void popPrimaryType(Value& value) const {
+    _value.beginRead();
+    if constexpr (std::is_enum_v<Value>) {
       value = static_cast<Value>(_value.pop<std::underlying_type_t<Value>>());
     } else {
-      _value.beginRead();
       _value >> value;
     }
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/stream/DecodeBudget.h"
 #include "core/stream/StreamObj.h"
 
 namespace tav {
@@ -34,9 +35,11 @@ class Protocol : public StreamObj {
   int32_t type;
 };
 
-/// The factory of a record kind, built from constant constructor arguments.
+/// The factory of a record kind, built from constant constructor arguments. A record made while a message is
+/// decoded draws its size from the budget of that message.
 template <class Message, auto... arguments>
 std::unique_ptr<Protocol> makeProtocol() {
+  DecodeBudget::spend(sizeof(Message));
   return std::make_unique<Message>(arguments...);
 }
 

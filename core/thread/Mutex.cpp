@@ -16,12 +16,6 @@ Mutex::~Mutex() {
   if (pthread_mutex_destroy(&_mutex) != 0) engine::logLine("error:pthread_mutex_destroy failed");
 }
 
-void Mutex::lock() {
-  if (pthread_mutex_lock(&_mutex) != 0) engine::logLine("error:pthread_mutex_lock failed");
-}
-
-void Mutex::unlock() {
-  if (pthread_mutex_unlock(&_mutex) != 0) engine::logLine("error:pthread_mutex_unlock failed");
-}
+void Mutex::logFailure(const char* operation) { engine::log("error:pthread_mutex_", operation, " failed"); }
 
 }  // namespace tav

@@ -12,11 +12,20 @@ class Mutex {
   Mutex& operator=(const Mutex&) = delete;
   ~Mutex();
 
-  void lock();
-  void unlock();
+  // Inline, because the random draws take a lock each and a spin makes a draw for every cell.
+  void lock() {
+    if (pthread_mutex_lock(&_mutex) != 0) [[unlikely]]
+      logFailure("lock");
+  }
+  void unlock() {
+    if (pthread_mutex_unlock(&_mutex) != 0) [[unlikely]]
+      logFailure("unlock");
+  }
 
  private:
   friend class Cond;
+
+  [[gnu::cold]] static void logFailure(const char* operation);
 
   pthread_mutex_t _mutex{};
 };

@@ -1,6 +1,8 @@
 #include "core/ui/AnimationMan.h"
 
-#include "core/util/Random.h"
+#include <algorithm>
+#include <random>
+
 #include "platform/engine/resource/FileUtils.h"
 #include "platform/engine/resource/SpriteFrameCache.h"
 
@@ -24,9 +26,11 @@ Ref<Animation> AnimationMan::createAnimation(const std::string& plistPath) {
   return animation ? cache.add(plistPath, animation) : nullptr;
 }
 
+// Shuffled by a generator of its own, so that effects take no draws from those of the reels.
 Ref<Animation> AnimationMan::createRandomAnimation(const std::string& plistPath) {
+  static std::default_random_engine generator;
   Ref<Animation> animation = load(plistPath);
-  if (animation) Random::shuffle(animation->frames);
+  if (animation) std::shuffle(animation->frames.begin(), animation->frames.end(), generator);
   return animation;
 }
 

@@ -15,11 +15,6 @@ constexpr int kLabelTag = 1;
 constexpr float kShortestTimeout = 0.01F;
 constexpr std::string_view kTimeout = "timeout";
 
-WEventDispatcher& stopDispatcher() {
-  static Immortal<WEventDispatcher> instance;
-  return *instance;
-}
-
 }  // namespace
 
 void IndicatorLayer::start(const Ref<Node>& first, const Ref<Node>& second, Node* parent, bool spin, Color color) {
@@ -51,13 +46,23 @@ void IndicatorLayer::setTimeout(float seconds) {
 }
 
 void IndicatorLayer::addStopListener(const void* listener, WEventDispatcher::Callback callback, int priority) {
-  stopDispatcher().addEventListener(kEventTypeIndicatorStop, listener, std::move(callback), {}, priority);
+  _stopEd->addEventListener(kEventTypeIndicatorStop, listener, std::move(callback), {}, priority);
 }
 
-IndicatorLayer::~IndicatorLayer() {
+IndicatorLayer::~IndicatorLayer() { announceStop(); }
+
+void IndicatorLayer::onExit() {
+  unschedule(kTimeout);
+  announceStop();
+}
+
+// Once, when the indicator leaves the stage: a finger that rests on it keeps it alive until it lifts, but the wait is
+// over all the same. One that never came on stage announces its end when it goes.
+void IndicatorLayer::announceStop() {
+  if (std::exchange(_stopAnnounced, true)) return;
   if (_currentIndicator == this) _currentIndicator = nullptr;
-  stopDispatcher().dispatchEvent(kEventTypeIndicatorStop);
-  stopDispatcher().removeAllListeners();
+  _stopEd->dispatchEvent(kEventTypeIndicatorStop);
+  _stopEd->removeAllListeners();
 }
 
 void IndicatorLayer::init(const Ref<Node>& first, const Ref<Node>& second, bool spin, Color color) {

@@ -2,6 +2,7 @@
 
 #include "core/event/WEventDispatcher.h"
 #include "core/ui/ModalLayer.h"
+#include "platform/engine/base/Immortal.h"
 
 namespace tav {
 
@@ -26,10 +27,17 @@ class IndicatorLayer : public ModalLayer {
 
   ~IndicatorLayer() override;
 
+ protected:
+  void onExit() override;
+
  private:
   void init(const engine::Ref<Node>& first, const engine::Ref<Node>& second, bool spin, engine::Color color);
+  void announceStop();
 
   static inline IndicatorLayer* _currentIndicator = nullptr;
+  /// Where kEventTypeIndicatorStop is raised; it outlives every indicator.
+  static inline engine::Immortal<WEventDispatcher> _stopEd;
+  bool _stopAnnounced = false;
 };
 
 }  // namespace tav

@@ -32,6 +32,8 @@ class ModalLayer : public engine::Layer {
   bool beginLeaving();
 
   void onAppear() final;
+  /// A layer that comes back with its darkening still in place appears to no one, its children included.
+  bool passesAppearanceOn() const final { return !_bg || !_bg->parent(); }
   bool onTouchBegan(const engine::Touch&) override { return true; }
   bool admitsTouch(engine::Vec2) const override { return !_leaving; }
 

@@ -53,7 +53,8 @@ void PagedScrollView::init(ScrollOrientation orientation, int pageCount, Size pa
 }
 
 void PagedScrollView::moveToPage(int page, bool animate) {
-  _currentPage = limited(page, _firstPage, _lastPage);
+  // In a range whose first page lies above its last, a page from the first on goes to the last.
+  _currentPage = page < _firstPage ? _firstPage : std::min(page, _lastPage);
   const Vec2 target = positionShowing(static_cast<float>(_currentPage));
   _container->stopAllActions();
   if (animate) {

@@ -1,41 +1,13 @@
 #include "core/util/Random.h"
 
 #include <cstring>
-#include <functional>
-
-#include "core/thread/Mutex.h"
-#include "core/util/MTRandom.h"
-#include "platform/engine/base/Immortal.h"
 
 namespace tav {
 namespace {
 
-/// The process's one generator of a word size.
-template <class Word>
-class SharedGenerator {
- public:
-  SharedGenerator() { _generator.seed(); }
-
-  template <class Use>
-  static auto locked(Use use) {
-    SharedGenerator& shared = instance();
-    const ScopedMutex lock(shared._mutex);
-    return use(shared._generator);
-  }
-
- private:
-  static SharedGenerator& instance() {
-    static engine::Immortal<SharedGenerator> shared;
-    return *shared;
-  }
-
-  MTRandom<Word> _generator;
-  Mutex _mutex;
-};
-
 template <class Word>
 Word draw() {
-  return SharedGenerator<Word>::locked([](auto& generator) { return generator.iRandomUniform(); });
+  return detail::SharedGenerator<Word>::draw();
 }
 
 template <class Word>
@@ -74,22 +46,18 @@ auto selectEntry(const std::map<int, Word>& weights) {
   return select(weights.begin(), weights.end(), [](auto entry) { return entry->second; });
 }
 
-using Wide = SharedGenerator<uint64_t>;
-
 }  // namespace
 
 void Random::seed(uint32_t word) {
-  const auto reseed = [word](auto& generator) { generator.seed(word); };
-  SharedGenerator<uint32_t>::locked(reseed);
-  Wide::locked(reseed);
+  detail::SharedGenerator<uint32_t>::seed(word);
+  detail::SharedGenerator<uint64_t>::seed(word);
 }
 
-double Random::dRandomUniform1() { return Wide::locked(std::mem_fn(&MTRandom<uint64_t>::dRandomUniform1)); }
-double Random::dRandomUniform2() { return Wide::locked(std::mem_fn(&MTRandom<uint64_t>::dRandomUniform2)); }
-double Random::dRandomUniform3() { return Wide::locked(std::mem_fn(&MTRandom<uint64_t>::dRandomUniform3)); }
-double Random::dRandomUniform4() { return Wide::locked(std::mem_fn(&MTRandom<uint64_t>::dRandomUniform4)); }
+double Random::dRandomUniform1() { return MTRandom<uint64_t>::toClosedFraction(draw<uint64_t>()); }
+double Random::dRandomUniform2() { return MTRandom<uint64_t>::toFraction(draw<uint64_t>()); }
+double Random::dRandomUniform3() { return 1 - dRandomUniform2(); }
+double Random::dRandomUniform4() { return MTRandom<uint64_t>::toOpenFraction(draw<uint64_t>()); }
 
-uint32_t Random::i32RandomUniform() { return draw<uint32_t>(); }
 uint32_t Random::i32RandomUniform(uint32_t last) { return drawUpTo(last); }
 uint32_t Random::i32RandomUniform(uint32_t first, uint32_t last) { return first + drawUpTo(last - first); }
 
@@ -105,7 +73,6 @@ std::map<int, uint32_t>::const_iterator Random::i32RandomUniformSelect(const std
   return selectEntry(weights);
 }
 
-uint64_t Random::i64RandomUniform() { return draw<uint64_t>(); }
 uint64_t Random::i64RandomUniform(uint64_t last) { return drawUpTo(last); }
 uint64_t Random::i64RandomUniform(uint64_t first, uint64_t last) { return first + drawUpTo(last - first); }
 

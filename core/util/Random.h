@@ -6,7 +6,43 @@
 #include <utility>
 #include <vector>
 
+#include "core/thread/Mutex.h"
+#include "core/util/MTRandom.h"
+#include "platform/engine/base/Immortal.h"
+
 namespace tav {
+namespace detail {
+
+/// The process's one generator of a word size, seeded from the system's random device at its first draw.
+template <class Word>
+class SharedGenerator {
+ public:
+  SharedGenerator() { _generator.seed(); }
+
+  // Inline, because a spin draws once for every cell.
+  [[gnu::always_inline]] static Word draw() {
+    SharedGenerator& shared = instance();
+    const ScopedMutex lock(shared._mutex);
+    return shared._generator.iRandomUniform();
+  }
+
+  static void seed(Word word) {
+    SharedGenerator& shared = instance();
+    const ScopedMutex lock(shared._mutex);
+    shared._generator.seed(word);
+  }
+
+ private:
+  static SharedGenerator& instance() {
+    static engine::Immortal<SharedGenerator> shared;
+    return *shared;
+  }
+
+  MTRandom<Word> _generator;
+  Mutex _mutex;
+};
+
+}  // namespace detail
 
 /// Every random choice of the process, from any thread. Ranges include both their ends.
 /// The two generators are seeded from the system's random device, and independent of each other.
@@ -23,7 +59,7 @@ class Random {
   static double dRandomUniform3();
   static double dRandomUniform4();
 
-  static uint32_t i32RandomUniform();
+  [[gnu::always_inline]] static uint32_t i32RandomUniform() { return detail::SharedGenerator<uint32_t>::draw(); }
   static uint32_t i32RandomUniform(uint32_t last);
   static uint32_t i32RandomUniform(uint32_t first, uint32_t last);
   /// The weights lie `stride` bytes apart, so they may be one field of an array of records.
@@ -32,7 +68,7 @@ class Random {
   /// The end position for an empty map.
   static std::map<int, uint32_t>::const_iterator i32RandomUniformSelect(const std::map<int, uint32_t>& weights);
 
-  static uint64_t i64RandomUniform();
+  static uint64_t i64RandomUniform() { return detail::SharedGenerator<uint64_t>::draw(); }
   static uint64_t i64RandomUniform(uint64_t last);
   static uint64_t i64RandomUniform(uint64_t first, uint64_t last);
   static size_t i64RandomUniformSelect(const uint64_t* weights, size_t count, size_t stride = sizeof(uint64_t));

@@ -12,10 +12,21 @@ inline constexpr engine::CharMap kBonusDigits{.file = "ui/bonusgame/bonus_digit.
 /// A game's outcome is fixed when it is made, and its screen is built when it has appeared.
 class BonusScene : public engine::Layer {
  public:
-  void init(const BonusConfig* config) { _bonusId = config->id; }
+  /// Fixes the outcome before anything is shown; false when the game cannot be played.
+  virtual bool init(const BonusConfig* config) {
+    _bonusId = config->id;
+    return true;
+  }
   int bonusId() const { return _bonusId; }
 
  protected:
+  /// The factory of every game: a new `Game`, or null when its `init` fails.
+  template <class Game>
+  static engine::Ref<engine::Layer> create(const BonusConfig* config) {
+    const auto game = engine::make<Game>();
+    return game->init(config) ? game : nullptr;
+  }
+
   virtual void initUI() = 0;
   void onAppear() override { initUI(); }
 
@@ -51,8 +62,6 @@ class ThemedBonusScene final : public Family {
   ThemedBonusScene() : Family(Theme) {}
 
   static engine::Ref<engine::Layer> create(const BonusConfig* config) {
-    const auto scene = engine::make<ThemedBonusScene>();
-    scene->init(config);
-    return scene;
+    return BonusScene::create<ThemedBonusScene>(config);
   }
 };

@@ -47,12 +47,16 @@ constexpr jvalue kNeutral = {.j = 0};
 
 }  // namespace
 
-jvalue callStatic(JNIEnv* env, const char* className, const char* method, const std::string& signature,
-                  Arguments args) {
+StaticMethod findStatic(JNIEnv* env, const char* className, const char* method, const std::string& signature) {
   jclass type = env->FindClass(className);
   jmethodID id = type ? env->GetStaticMethodID(type, method, signature.c_str()) : nullptr;
-  const jvalue result = id ? invokeStatic(env, type, id, resultCode(signature), args.begin()) : kNeutral;
-  return clearException(env, className, method) ? kNeutral : result;
+  if (clearException(env, className, method)) id = nullptr;
+  return {.type = type, .id = id, .className = className, .name = method};
+}
+
+jvalue callStatic(JNIEnv* env, const StaticMethod& method, const std::string& signature, Arguments args) {
+  const jvalue result = invokeStatic(env, method.type, method.id, resultCode(signature), args.begin());
+  return clearException(env, method.className, method.name) ? kNeutral : result;
 }
 
 jvalue call(JNIEnv* env, jobject object, const char* method, const std::string& signature, Arguments args) {

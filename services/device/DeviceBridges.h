@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/android/AndroidUtils.h"
@@ -46,8 +47,16 @@ inline constexpr char kLocalNotificationClass[] = "tav/localnotif/LocalNotificat
 
 inline void tav_android_localnotif_scheduleNotification(int64_t seconds, const std::string& title,
                                                         const std::string& ticker, const std::string& message, int id) {
-  static const int iconId = tav::AndroidUtils::getIconId();
-  jni::callStatic<void>(kLocalNotificationClass, "scheduleNotification", id, iconId, title, ticker, message, seconds);
+  // Asked for at the first call that reaches Java, and kept from then on.
+  static std::optional<int> iconId;
+  if (!iconId) {
+    if (!jni::hasStaticMethod<void, int, int, std::string, std::string, std::string, int64_t>(kLocalNotificationClass,
+                                                                                              "scheduleNotification")) {
+      return;
+    }
+    iconId = tav::AndroidUtils::getIconId();
+  }
+  jni::callStatic<void>(kLocalNotificationClass, "scheduleNotification", id, *iconId, title, ticker, message, seconds);
 }
 
 inline void tav_android_localnotif_cancelAllNotifications() {

@@ -1,16 +1,57 @@
 #include <json/json.h>
+#include <sanitizer/allocator_interface.h>
 
+#include <atomic>
+
+#include "core/codec/RC4.h"
+#include "core/codec/ZLibUtil.h"
 #include "core/net/Framing.h"
+#include "core/stream/DecodeBudget.h"
 #include "game/data/player/Game.h"
 #include "game/data/tuning/ApplyTuning.h"
 #include "game/data/tuning/DefaultTuning.h"
 #include "game/flow/LogicMan.h"
 #include "game/flow/messages/ServerRecords.h"
 #include "tests/fuzz/Harness.h"
+#include "tests/support/Flood.h"
 
 namespace {
 
+constexpr char kKey[] = "key";
+/// The most that decoding one message may hold at once: twice what its budget counts, since that leaves out how
+/// containers grow and strings are copied, and room for the copies of its text.
+constexpr int64_t kMostForAMessage = int64_t{24} << 20;
+static_assert(kMostForAMessage >= 2 * tav::DecodeBudget::kBytes + 4 * tav::Framing::kMaxInflatedMessageSize);
+
 const tav::ProtocolCoder& coder() { return *tav::JsonProtocolCoder::getDefaultInstance(); }
+
+/// What the heap holds beyond what it held when the count began, counted through the sanitizer's hooks, and the most
+/// that it has held since the last reset.
+struct HeapWatch {
+  static void onAllocation(const volatile void* /*block*/, size_t size) {
+    const int64_t now = held += static_cast<int64_t>(size);
+    for (int64_t most = peak; now > most && !peak.compare_exchange_weak(most, now);) {
+    }
+  }
+  static void onRelease(const volatile void* block) {
+    held -= static_cast<int64_t>(__sanitizer_get_allocated_size(const_cast<const void*>(block)));
+  }
+
+  static inline std::atomic<int64_t> held = 0;
+  static inline std::atomic<int64_t> peak = 0;
+};
+
+[[maybe_unused]] const int kWatching =
+    __sanitizer_install_malloc_and_free_hooks(&HeapWatch::onAllocation, &HeapWatch::onRelease);
+
+/// Decodes as the game does, and stops the run when that holds more than a message may.
+std::unique_ptr<tav::Protocol> decode(const std::string& text) {
+  const int64_t before = HeapWatch::held;
+  HeapWatch::peak = before;
+  std::unique_ptr<tav::Protocol> message = coder().decode(text);
+  if (HeapWatch::peak - before > kMostForAMessage) __builtin_trap();
+  return message;
+}
 
 void startWithBuiltInTuning() {
   static const ServerConfig kBuiltIn = defaultTuning();
@@ -62,6 +103,16 @@ void addTuningSeeds(std::vector<std::string>& seeds) {
   addSeed(rest);
 }
 
+/// Short answers that would build far more than any real one: a framed flat array of zeros that inflates to the
+/// download limit, such an array just within the message limit, and a list of messages that are large records.
+void addFloodSeeds(std::vector<std::string>& seeds) {
+  std::string& framed = seeds.emplace_back(test::deflatedZeros(tav::ZLibUtil::kMaxInflatedSize - 1));
+  tav::RC4(kKey).crypt(framed, framed);
+
+  seeds.push_back(test::flatZeros(tav::Framing::kMaxInflatedMessageSize - 1));
+  seeds.push_back(test::listOfServerInfos(20'000));
+}
+
 }  // namespace
 
 std::vector<std::string> fuzz::seeds() {
@@ -73,10 +124,14 @@ std::vector<std::string> fuzz::seeds() {
   seeds.push_back(R"({"type": )" + std::to_string(kS2CGetReward) + R"(, "rewardData": {"rewardRecords": [{"rewards": [
       "{\"op\": 1, \"level\": 5}", "{\"op\": 2, \"coin\": 9}", "{\"op\": 3, \"coin\": 100}",
       "{\"op\": 4, \"items\": [{\"itemid\": 1, \"num\": 2}]}"]}]}})");
+  addFloodSeeds(seeds);
   return seeds;
 }
 
+/// The input is both a framed answer and the text of one.
 void fuzz::feed(std::string input) {
-  tav::Framing{.receiveKey = "key", .compress = true}.unframe(input);
-  obey(coder().decode(input).get());
+  const std::string unframed = tav::Framing{.receiveKey = kKey, .compress = true}.unframe(input);
+  if (unframed.size() > tav::Framing::kMaxInflatedMessageSize) __builtin_trap();
+  obey(decode(input).get());
+  if (!unframed.empty()) obey(decode(unframed).get());
 }

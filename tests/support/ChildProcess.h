@@ -19,6 +19,7 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
 
+  pid_t pid() const { return _pid; }
   void signal(int number) const;
   /// The exit code, or -1 when a signal killed the process.
   int wait();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/codec/ZLibUtil.h"
 #include "core/net/Framing.h"
 #include "core/net/HttpHandler.h"
 #include "core/net/loader/SelfDeletingDispatcher.h"
@@ -58,7 +59,8 @@ class URLLoader : public HttpHandler, public SelfDeletingDispatcher {
   std::string _url;
   std::string _body;
   std::string _content;
-  Framing _framing;
+  /// A loader fetches downloads, not messages.
+  Framing _framing{.maxInflatedSize = ZLibUtil::kMaxInflatedSize};
 };
 
 }  // namespace tav

@@ -119,6 +119,10 @@ void ClientSocket::destroy() {
   self.swap(_self);
 }
 
+int ClientSocketReadThread::run() { return _socket.doRead(); }
+
+int ClientSocketWriteThread::run() { return _socket.doWrite(); }
+
 ClientSocket::State ClientSocket::state() const {
   const ScopedMutex lock(_stateMutex);
   return _state;
@@ -127,10 +131,10 @@ ClientSocket::State ClientSocket::state() const {
 int ClientSocket::doRead() {
   const Readiness readiness = waitFor(_descriptor, POLLIN, kWaitMilliseconds);
   const ScopedMutex lock(_stateMutex);
-  if (_reason != kStillOpen) return Worker::kFinished;
+  if (_reason != kStillOpen) return ClientSocketReadThread::kFinished;
   if (readiness == Readiness::Ready) receive();
   if (readiness == Readiness::Failed) closeWithoutMutex(kClosedByError);
-  return Worker::kRunAgain;
+  return ClientSocketReadThread::kRunAgain;
 }
 
 void ClientSocket::receive() {
@@ -164,9 +168,9 @@ int ClientSocket::doWrite() {
     _outgoing.wait(kWaitMilliseconds);
   } else {
     cleanUp();
-    return Worker::kGone;
+    return ClientSocketWriteThread::kGone;
   }
-  return Worker::kRunAgain;
+  return ClientSocketWriteThread::kRunAgain;
 }
 
 void ClientSocket::finishConnecting() {

@@ -12,9 +12,38 @@
 namespace tav {
 
 class ClientConnection;
+class ClientSocket;
 
 template <class T>
 using SharedPtr = std::shared_ptr<T>;
+
+/// Reads a socket's frames, a round at a time.
+class ClientSocketReadThread : public Thread {
+ public:
+  using Thread::kFinished;
+  using Thread::kRunAgain;
+
+  explicit ClientSocketReadThread(ClientSocket& socket) : _socket(socket) {}
+
+ private:
+  int run() override;
+
+  ClientSocket& _socket;
+};
+
+/// Connects a socket, writes its frames a round at a time, and cleans up after it.
+class ClientSocketWriteThread : public Thread {
+ public:
+  using Thread::kGone;
+  using Thread::kRunAgain;
+
+  explicit ClientSocketWriteThread(ClientSocket& socket) : _socket(socket) {}
+
+ private:
+  int run() override;
+
+  ClientSocket& _socket;
+};
 
 /// One TCP connection with its read thread and its write thread. The write thread also connects and cleans up.
 /// A socket keeps itself alive until it is closed, and is never opened again. Its operations are for any thread.
@@ -38,23 +67,10 @@ class ClientSocket {
   void destroy();
 
  private:
+  friend class ClientSocketReadThread;
+  friend class ClientSocketWriteThread;
+
   enum class State { NotConnected, Connecting, Connected };
-
-  /// A thread that repeats one of the socket's two procedures.
-  class Worker : public Thread {
-   public:
-    using Thread::kFinished;
-    using Thread::kGone;
-    using Thread::kRunAgain;
-
-    Worker(ClientSocket& socket, int (ClientSocket::*procedure)()) : _socket(socket), _procedure(procedure) {}
-
-   private:
-    int run() override { return (_socket.*_procedure)(); }
-
-    ClientSocket& _socket;
-    int (ClientSocket::*_procedure)();
-  };
 
   ClientSocket(ClientConnection* owner, unsigned connectTimeoutSeconds)
       : _connectTimeoutSeconds(connectTimeoutSeconds), _owner(owner) {}
@@ -81,8 +97,8 @@ class ClientSocket {
   FrameReader _incoming;
   FrameQueue _outgoing;
   std::string _writeBuffer;
-  Worker _readThread{*this, &ClientSocket::doRead};
-  Worker _writeThread{*this, &ClientSocket::doWrite};
+  ClientSocketReadThread _readThread{*this};
+  ClientSocketWriteThread _writeThread{*this};
 };
 
 }  // namespace tav

@@ -3,6 +3,7 @@
 #include "core/res/Localization.h"
 #include "core/util/Random.h"
 #include "game/data/tuning/ConfigMan.h"
+#include "game/data/tuning/TuningLimits.h"
 
 using namespace engine;
 
@@ -17,10 +18,14 @@ Action grow(Node* node) {
 
 }  // namespace
 
-ChooseBonusScene::ChooseBonusScene(const ChooseTheme& theme)
-    : _theme(theme),
-      _values(choose::deal(ConfigMan::getInstance()->chooseBonusGameProbs,
-                           ConfigMan::getInstance()->chooseBonusGamePayout)) {}
+ChooseBonusScene::ChooseBonusScene(const ChooseTheme& theme) : _theme(theme) {}
+
+bool ChooseBonusScene::init(const BonusConfig* config) {
+  const ConfigMan& tables = *ConfigMan::getInstance();
+  if (!tuning::chooseUsable(tables.chooseBonusGameProbs, tables.chooseBonusGamePayout)) return false;
+  _values = choose::deal(tables.chooseBonusGameProbs, tables.chooseBonusGamePayout);
+  return BonusScene::init(config);
+}
 
 void ChooseBonusScene::initUI() {
   addStandardFrame(_theme.background);
@@ -48,7 +53,7 @@ void ChooseBonusScene::chooseObjCallBack(int index) {
   menu->removeFromParent();
   enableChoose(false);
 
-  const int value = _values[_picks++];
+  const int value = _values[++_pickIndex];
   _winCoin = choose::winAfter(_winCoin, value, betTimes(1));
   setWinCoin(_winCoin);
   if (value == choose::kStop) {
@@ -81,7 +86,7 @@ void ChooseBonusScene::explodeAnimEnd() {
   std::vector<Vec2> closed;
   for (const auto& [index, item] : _selectableItems) closed.push_back(item->parent()->position());
   tav::Random::shuffle(closed);
-  for (const Vec2 position : closed) addValue(position, _values[_picks++]);
+  for (int next = _pickIndex + 1; const Vec2 position : closed) addValue(position, _values[next++]);
   endGameAfter(4);
 }
 

@@ -28,6 +28,9 @@ class ChooseBonusScene : public BonusScene {
  public:
   explicit ChooseBonusScene(const ChooseTheme& theme);
 
+  /// Deals what the picks will find.
+  bool init(const BonusConfig* config) override;
+
  private:
   void initUI() override;
   void addObject(int index);
@@ -42,7 +45,8 @@ class ChooseBonusScene : public BonusScene {
 
   const ChooseTheme& _theme;
   std::vector<int> _values;
-  size_t _picks = 0;
+  /// Of the latest pick in `_values`; -1 before the first.
+  int _pickIndex = -1;
   int64_t _winCoin = 0;
   /// The objects that are still closed, by index.
   std::map<int, engine::MenuItem*> _selectableItems;

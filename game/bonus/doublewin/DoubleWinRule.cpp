@@ -2,11 +2,17 @@
 
 #include "core/util/Random.h"
 
-DoubleWinRule::DoubleWinRule() {
+const std::array<Card, DoubleWinRule::kCards> DoubleWinRule::pokerCodes = [] {
   constexpr int kKing = 13;
+  std::array<Card, kCards> cards{};
+  auto card = cards.begin();
   for (const Suit suit : {Suit::kDiamond, Suit::kClub, Suit::kSpade, Suit::kHeart}) {
-    for (int rank = 1; rank <= kKing; ++rank) _usedPile.push_back({suit, rank});
+    for (int rank = 1; rank <= kKing; ++rank) *card++ = {suit, rank};
   }
+  return cards;
+}();
+
+DoubleWinRule::DoubleWinRule() : _usedPile(pokerCodes.begin(), pokerCodes.end()) {
   tav::Random::shuffle(_usedPile);
   _shown.assign(_usedPile.end() - kShown, _usedPile.end());
   _usedPile.resize(_usedPile.size() - kShown);

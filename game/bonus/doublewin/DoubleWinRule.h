@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -19,9 +20,13 @@ enum class Guess { kBlack, kRed, kDiamond, kClub, kSpade, kHeart };
 /// The cards of the double-win game: the five on show, and the rest, which come round before any is drawn again.
 class DoubleWinRule {
  public:
+  static constexpr int kCards = 52;
   static constexpr int kShown = 5;
   static constexpr int kColorMultiplier = 2;
   static constexpr int kSuitMultiplier = 4;
+
+  /// Every card, suit by suit, each from the ace to the king.
+  static const std::array<Card, kCards> pokerCodes;
 
   DoubleWinRule();
 

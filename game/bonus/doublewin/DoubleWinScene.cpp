@@ -15,9 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kCurrentPokerPos{160, 340};
-constexpr Vec2 kCoveredPokerPos{50, 335};
-constexpr Vec2 kCoveredPiledPokerPos{58, 340};
 constexpr Vec2 kRowStep{29, 0};
 constexpr float kRowScale = 0.6F;
 constexpr float kHalfTurnSeconds = 0.125F;
@@ -42,7 +39,15 @@ void settle(int multiplier) {
   game.setCoins(std::max<int64_t>(0, saturatingAdd(game.coins, stake() - staked)), false);
 }
 
+/// The row of cards on show, from the oldest on the right.
 Vec2 getShowPokerPos(int place) { return Vec2(276, 235) - kRowStep * static_cast<float>(place); }
+/// Where a card is turned.
+constexpr Vec2 getCurrentPokerPos() { return {160, 340}; }
+/// Where the next face-down card comes from.
+constexpr Vec2 getCoveredPokerPos() { return {50, 335}; }
+constexpr Vec2 getCoveredPiledPokerPos() { return {58, 340}; }
+
+std::string stakeTimes(int multiplier) { return ShowUtils::showCoin(saturatingMul(stake(), multiplier), "$"); }
 
 Ref<Sprite> createPokerSprite(Card card) {
   return make<Sprite>(tav::formatText("ui/dbg/%d_%02d.png", card.suit, card.rank));
@@ -68,8 +73,8 @@ void DoubleWinScene::initUI() {
     _shownPokers.push_back(ui::add(_board, createPokerSprite(card), getShowPokerPos(place++)));
     _shownPokers.back()->setScale(kRowScale);
   }
-  ui::addSprite(_board, "ui/dbg/pokers.png", kCoveredPiledPokerPos);
-  _coveredPoker = ui::addSprite(_board, "ui/dbg/poker_bg.png", kCurrentPokerPos);
+  ui::addSprite(_board, "ui/dbg/pokers.png", getCoveredPiledPokerPos());
+  _coveredPoker = ui::addSprite(_board, "ui/dbg/poker_bg.png", getCurrentPokerPos());
   addGuessButtons();
 
   ui::addText(_board, tav::localized("dbg.win"), ui::bold(20, color::kBlack).within(130), {160, 465});
@@ -78,7 +83,9 @@ void DoubleWinScene::initUI() {
   ui::addText(_board, tav::localized("dbg.red"), ui::bold(20).within(76), {268, 125});
   _labelDoubleCoin = ui::addText(_board, "", ui::bold(15).within(290), {160, 175});
   _labelQuadCoin = ui::addText(_board, "", ui::bold(15).within(290), {160, 75});
-  showAmounts();
+  showWinCoin();
+  showDoubleHint();
+  showQuadHint();
 }
 
 void DoubleWinScene::addGuessButtons() {
@@ -110,33 +117,36 @@ void DoubleWinScene::onBackBtnCallBack() {
   gameEnd();
 }
 
-void DoubleWinScene::coveredPokerFlipEnd(Card card, bool won) {
+void DoubleWinScene::coveredPokerFlipEnd(Card currentPoker, bool won) {
   _coveredPoker->setVisible(false);
-  Sprite* drawn = ui::add(_board, createPokerSprite(card), kCurrentPokerPos);
-  drawn->setScale({0, 1});
-  drawn->runAction(act::sequence(
-      {act::scaleTo(kHalfTurnSeconds, 1), act::call([this, drawn, won] { currentPokerFlipEnd(drawn, won); })}));
+  Sprite* turned = ui::add(_board, createPokerSprite(currentPoker), getCurrentPokerPos());
+  turned->setScale({0, 1});
+  turned->runAction(act::sequence(
+      {act::scaleTo(kHalfTurnSeconds, 1), act::call([this, turned, won] { currentPokerFlipEnd(turned, won); })}));
 }
 
-void DoubleWinScene::currentPokerFlipEnd(Sprite* drawn, bool won) {
+void DoubleWinScene::currentPokerFlipEnd(Sprite* currentPokerSprite, bool won) {
   ui::playSound(won ? "audio/dbg_win.mp3" : "audio/dbg_lose.mp3");
   if (!won) return animEnd(false);
 
   const Action shift = act::moveBy(kMoveSeconds, kRowStep);
-  _shownPokers.front()->runAction(act::sequence({shift, act::removeSelf()}));
+  Sprite* oldest = _shownPokers.front();
+  oldest->runAction(act::sequence({shift, act::call([this, oldest] { showPokerMoveEnd(oldest); })}));
   _shownPokers.pop_front();
   for (Sprite* shown : _shownPokers) shown->runAction(shift);
-  drawn->runAction(glide(getShowPokerPos(DoubleWinRule::kShown - 1), kRowScale));
-  _shownPokers.push_back(drawn);
+  currentPokerSprite->runAction(glide(getShowPokerPos(DoubleWinRule::kShown - 1), kRowScale));
+  _shownPokers.push_back(currentPokerSprite);
 
   _coveredPoker->setVisible(true);
   _coveredPoker->setScale(kRowScale);
-  _coveredPoker->setPosition(kCoveredPokerPos);
-  _coveredPoker->runAction(act::sequence({glide(kCurrentPokerPos, 1), act::call([this] { animEnd(true); })}));
+  _coveredPoker->setPosition(getCoveredPokerPos());
+  _coveredPoker->runAction(act::sequence({glide(getCurrentPokerPos(), 1), act::call([this] { animEnd(true); })}));
 }
 
 void DoubleWinScene::animEnd(bool won) {
-  showAmounts();
+  showWinCoin();
+  showDoubleHint();
+  showQuadHint();
   if (won) {
     Audio::getInstance()->resumeMusic();
     enableButton(true);
@@ -154,9 +164,12 @@ void DoubleWinScene::enableButton(bool enabled) {
   for (MenuItem* button : _buttons) button->setEnabled(enabled);
 }
 
-void DoubleWinScene::showAmounts() {
-  const auto stakeTimes = [](int multiplier) { return ShowUtils::showCoin(saturatingMul(stake(), multiplier), "$"); };
-  _labelWinCoin->show(stakeTimes(1));
+void DoubleWinScene::showWinCoin() { _labelWinCoin->show(stakeTimes(1)); }
+
+void DoubleWinScene::showDoubleHint() {
   _labelDoubleCoin->show(tav::formatText(tav::localized("dbg.double"), stakeTimes(DoubleWinRule::kColorMultiplier)));
+}
+
+void DoubleWinScene::showQuadHint() {
   _labelQuadCoin->show(tav::formatText(tav::localized("dbg.quad"), stakeTimes(DoubleWinRule::kSuitMultiplier)));
 }

@@ -23,13 +23,16 @@ class DoubleWinScene : public engine::Layer {
 
   void onBtnCallBack(Guess guess);
   void onBackBtnCallBack();
-  void coveredPokerFlipEnd(Card card, bool won);
-  void currentPokerFlipEnd(engine::Sprite* drawn, bool won);
+  void coveredPokerFlipEnd(Card currentPoker, bool won);
+  void currentPokerFlipEnd(engine::Sprite* currentPokerSprite, bool won);
+  void showPokerMoveEnd(engine::Node* poker) { poker->removeFromParent(); }
   void animEnd(bool won);
   void gameEnd();
 
   void enableButton(bool enabled);
-  void showAmounts();
+  void showWinCoin();
+  void showDoubleHint();
+  void showQuadHint();
 
   DoubleWinRule _rule;
   const int64_t _stakeAtEntry;

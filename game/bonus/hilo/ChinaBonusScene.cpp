@@ -4,7 +4,7 @@
 
 using namespace engine;
 
-void HiLoScrollScene::initUI() {
+void ChinaBonusScene::initUI() {
   addStandardFrame(theme().background);
   const float middle = contentSize().width / 2;
   ui::add(board(), make<ProgressBar>("china/bonusgame_canvas.jpg", ProgressBar::kFromMiddle), {middle, 185})
@@ -15,13 +15,13 @@ void HiLoScrollScene::initUI() {
   _rightScroll = addScrollEnd({middle + 10, 179, {0.83, 0.5}}, 320);
 }
 
-Sprite* HiLoScrollScene::addScrollEnd(ui::Place place, float targetX) {
+Sprite* ChinaBonusScene::addScrollEnd(ui::Place place, float targetX) {
   Sprite* end = ui::add(board(), ui::makeLoopingSprite("china/bonusgame_scroll.plist", 1), place);
   end->runAction(act::moveTo(1.4F, {targetX, place.position.y}));
   return end;
 }
 
-void HiLoScrollScene::scrollCanvasEnd() {
+void ChinaBonusScene::scrollCanvasEnd() {
   _leftScroll->stopAllActions();
   _rightScroll->stopAllActions();
   beginPlay();

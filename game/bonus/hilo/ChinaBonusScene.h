@@ -3,9 +3,13 @@
 #include "game/bonus/hilo/HiLoThemes.h"
 
 /// A higher-or-lower game that first unrolls the painted scroll on which its ladder is written.
-class HiLoScrollScene : public HiLoBonusScene {
+class ChinaBonusScene final : public HiLoBonusScene {
  public:
-  using HiLoBonusScene::HiLoBonusScene;
+  ChinaBonusScene() : HiLoBonusScene(hilo::kChina) {}
+
+  static engine::Ref<engine::Layer> create(const BonusConfig* config) {
+    return BonusScene::create<ChinaBonusScene>(config);
+  }
 
  private:
   void initUI() override;
@@ -15,5 +19,3 @@ class HiLoScrollScene : public HiLoBonusScene {
   engine::Sprite* _leftScroll = nullptr;
   engine::Sprite* _rightScroll = nullptr;
 };
-
-using ChinaBonusScene = ThemedBonusScene<HiLoScrollScene, hilo::kChina>;

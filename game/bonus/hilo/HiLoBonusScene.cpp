@@ -1,9 +1,11 @@
 #include "game/bonus/hilo/HiLoBonusScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/res/Localization.h"
 #include "game/data/tuning/ConfigMan.h"
+#include "game/data/tuning/TuningLimits.h"
 #include "game/screens/common/ShowUtils.h"
 
 using namespace engine;
@@ -26,9 +28,14 @@ std::string inLadderDigits(int64_t amount) {
 
 }  // namespace
 
-HiLoBonusScene::HiLoBonusScene(const HiLoTheme& theme)
-    : _theme(theme),
-      _rule(ConfigMan::getInstance()->hiloBonusGameProbs, ConfigMan::getInstance()->hiloBonusGamePayout) {}
+HiLoBonusScene::HiLoBonusScene(const HiLoTheme& theme) : _theme(theme) {}
+
+bool HiLoBonusScene::init(const BonusConfig* config) {
+  const ConfigMan& tables = *ConfigMan::getInstance();
+  if (!tuning::hiloUsable(tables.hiloBonusGameProbs, tables.hiloBonusGamePayout)) return false;
+  _rule.emplace(tables.hiloBonusGameProbs, tables.hiloBonusGamePayout);
+  return BonusScene::init(config);
+}
 
 void HiLoBonusScene::initUI() {
   addStandardFrame(_theme.background);
@@ -40,14 +47,10 @@ void HiLoBonusScene::beginPlay() {
   _itemBigger = addGuessButton("high", _theme.higherButton, [this] { biggerBtnCallBack(); });
   _itemSmaller = addGuessButton("low", _theme.lowerButton, [this] { smallerBtnCallBack(); });
 
-  const Vec2 markerStart = rungPosition(0) + Vec2(_theme.ladder.markerOffset, 0);
-  _frame = ui::addSprite(board(), _theme.ladder.marker, {markerStart, anchor::kLeft});
-  for (int rung = 0; rung < HiLoRule::kRungs; ++rung) {
-    _rungs[rung] = ui::add(board(), make<Node>(), rungPosition(rung));
-    showRung(rung, false);
-  }
-
-  _digitLabel = ui::addDigits(board(), std::to_string(HiLoRule::getRandomNumber()), kBonusDigits, _theme.roll.start);
+  const HiLoTheme::Ladder& ladder = _theme.ladder;
+  if (!ladder.markerUnderLadder) addLadder();
+  _frame = ui::addSprite(board(), ladder.marker, {rungPosition(0) + Vec2(ladder.markerOffset, 0), anchor::kLeft});
+  if (ladder.markerUnderLadder) addLadder();
   startDigitAnimation();
 }
 
@@ -59,64 +62,81 @@ MenuItem* HiLoBonusScene::addGuessButton(const std::string& name, Vec2 position,
   return button;
 }
 
+void HiLoBonusScene::addLadder() {
+  for (int rung = 0; rung < HiLoRule::kRungs; ++rung) {
+    _ladderCoins[rung] = ui::addSprite(board(), "ui/bonusgame/hilo_coin_dark.png", rungPosition(rung));
+    _ladderLabels[rung] = addLadderLabel(rung, kDarkDigits);
+  }
+}
+
 Vec2 HiLoBonusScene::rungPosition(int rung) const {
   const auto [column, row] = std::div(rung, _theme.ladder.rungsPerColumn);
   return _theme.ladder.foot + Vec2(kRungStep.x * column, kRungStep.y * row);
 }
 
-void HiLoBonusScene::showRung(int rung, bool reached) {
-  Node* node = _rungs[rung];
-  node->removeAllChildren();
-  ui::addSprite(node, reached ? "ui/bonusgame/hilo_coin_highlight.png" : "ui/bonusgame/hilo_coin_dark.png", {0, 0});
-  const std::string amount = inLadderDigits(betTimes(_rule.multiplier(rung)));
-  Node* label = ui::addDigits(node, amount, reached ? kLitDigits : kDarkDigits, {10, 0, anchor::kLeft});
+CharMapLabel* HiLoBonusScene::addLadderLabel(int rung, const CharMap& digits) {
+  const std::string amount = inLadderDigits(betTimes(_rule->multiplier(rung)));
+  CharMapLabel* label = ui::addDigits(board(), amount, digits, {rungPosition(rung) + Vec2(10, 0), anchor::kLeft});
   label->setScale(std::min(1.0F, kAmountWidth / label->contentSize().width));
+  return label;
 }
 
 void HiLoBonusScene::guessHighLower(bool higher) {
-  _rule.guessHighLower(higher);
+  _rule->guessHighLower(higher);
   startDigitAnimation();
 }
 
 void HiLoBonusScene::startDigitAnimation() {
   enableChoose(false);
   ui::playSound(_theme.sounds.nextDigit);
-
-  const HiLoTheme::Roll& roll = _theme.roll;
-  const Vec2 exit{roll.exitX, roll.start.y};
-  const float leaveSeconds = _rule.guessIndex() < 0 ? roll.openingSeconds : roll.leaveSeconds;
-  std::vector<Action> steps{act::moveTo(leaveSeconds, exit, ease::expoIn)};
-  for (int pass = 0; pass < kPassingDigits; ++pass) {
-    steps.push_back(rollIn(HiLoRule::getRandomNumber(), act::moveTo(roll.passSeconds, exit)));
-  }
-  steps.push_back(
-      rollIn(_rule.curNumber(), act::moveTo(roll.settleSeconds, {roll.restX, roll.start.y}, ease::backOut)));
-  steps.push_back(act::call([this] { digitAnimationEnd(); }));
-  _digitLabel->runAction(act::sequence(std::move(steps)));
+  _rollStep = 0;
+  digitMoveRound();
 }
 
-Action HiLoBonusScene::rollIn(int digit, Action move) {
-  const auto enter = [this, digit] {
-    _digitLabel->setText(std::to_string(digit));
-    _digitLabel->setPosition(_theme.roll.start);
-  };
-  return act::sequence({act::call(enter), std::move(move)});
+/// The digit on show leaves, a few random ones pass, and the new one settles.
+void HiLoBonusScene::digitMoveRound() {
+  const HiLoTheme::Roll& roll = _theme.roll;
+  const Vec2 exit{roll.exitX, roll.start.y};
+  const int step = _rollStep++;
+  Action move;
+  if (step == 0) {
+    const bool opening = !_digitLabel;
+    if (opening) createDigit(HiLoRule::getRandomNumber());
+    move = act::moveTo(opening ? roll.openingSeconds : roll.leaveSeconds, exit, ease::expoIn);
+  } else if (step <= kPassingDigits) {
+    createDigit(HiLoRule::getRandomNumber());
+    move = act::moveTo(roll.passSeconds, exit);
+  } else if (step == kPassingDigits + 1) {
+    createDigit(_rule->curNumber());
+    move = act::moveTo(roll.settleSeconds, {roll.restX, roll.start.y}, ease::backOut);
+  } else {
+    return digitAnimationEnd();
+  }
+  _digitLabel->runAction(act::sequence({std::move(move), act::call([this] { digitMoveRound(); })}));
+}
+
+/// Brings `digit` in where the digits enter, over everything else on the board.
+void HiLoBonusScene::createDigit(int digit) {
+  if (!_digitLabel) _digitLabel = ui::addDigits(board(), "", kBonusDigits, {_theme.roll.start, anchor::kCenter, 1});
+  _digitLabel->setText(std::to_string(digit));
+  _digitLabel->setPosition(_theme.roll.start);
 }
 
 void HiLoBonusScene::digitAnimationEnd() {
-  if (_rule.gameOver()) {
+  if (_rule->gameOver()) {
     ui::playSound(_theme.sounds.lose);
     return endGameAfter(2);
   }
-  const int rung = _rule.guessIndex();
+  const int rung = _rule->guessIndex();
   if (rung < 0) return enableChoose(true);
 
-  showRung(rung, true);
+  _ladderCoins[rung]->setImage("ui/bonusgame/hilo_coin_highlight.png");
+  std::exchange(_ladderLabels[rung], addLadderLabel(rung, kLitDigits))->removeFromParent();
   // The top rung is never paid: the marker needs a rung above the last win.
   const Vec2 next = rungPosition(rung + 1) + Vec2(_theme.ladder.markerOffset, 0);
-  _frame->runAction(act::sequence({act::moveTo(0.5F, next), act::call([this] { enableChoose(true); })}));
+  _frame->runAction(act::sequence({act::moveTo(0.5F, next), act::call([this] { frameMoveEnd(); })}));
 
-  const int64_t win = betTimes(_rule.multiplier(rung));
+  const int64_t win = betTimes(_rule->multiplier(rung));
   showWin(win, "$");
   setWinCoin(win);
   ui::playSound(_theme.sounds.win);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "game/bonus/BonusScene.h"
 #include "game/bonus/hilo/HiLoRule.h"
@@ -13,6 +14,8 @@ struct HiLoTheme {
     float markerOffset;
     int rungsPerColumn = HiLoRule::kRungs;
     const char* marker = "adventure/bonusgame_frame.png";
+    /// Whether the ladder is drawn over the marker rather than under it.
+    bool markerUnderLadder = false;
   };
   /// The digits pass from right to left.
   struct Roll {
@@ -45,8 +48,10 @@ class HiLoBonusScene : public BonusScene {
  public:
   explicit HiLoBonusScene(const HiLoTheme& theme);
 
+  /// Draws how far the climb will go, and the first digit.
+  bool init(const BonusConfig* config) override;
   /// The amount that the game is heading for.
-  int64_t getBonusCoin() const { return betTimes(_rule.multiplier(_rule.lastWinIndex())); }
+  int64_t getBonusCoin() const { return betTimes(_rule->multiplier(_rule->lastWinIndex())); }
 
  protected:
   void initUI() override;
@@ -56,21 +61,28 @@ class HiLoBonusScene : public BonusScene {
 
  private:
   engine::MenuItem* addGuessButton(const std::string& name, engine::Vec2 position, ui::Callback callback);
+  void addLadder();
   engine::Vec2 rungPosition(int rung) const;
-  void showRung(int rung, bool reached);
+  engine::CharMapLabel* addLadderLabel(int rung, const engine::CharMap& digits);
 
   void biggerBtnCallBack() { guessHighLower(true); }
   void smallerBtnCallBack() { guessHighLower(false); }
   void guessHighLower(bool higher);
   void startDigitAnimation();
-  engine::Action rollIn(int digit, engine::Action move);
+  void digitMoveRound();
+  void createDigit(int digit);
   void digitAnimationEnd();
+  void frameMoveEnd() { enableChoose(true); }
   void enableChoose(bool enabled);
 
   const HiLoTheme& _theme;
-  HiLoRule _rule;
-  std::array<engine::Node*, HiLoRule::kRungs> _rungs{};
+  std::optional<HiLoRule> _rule;
+  /// By rung.
+  std::array<engine::Sprite*, HiLoRule::kRungs> _ladderCoins{};
+  std::array<engine::CharMapLabel*, HiLoRule::kRungs> _ladderLabels{};
   engine::CharMapLabel* _digitLabel = nullptr;
+  /// The step of the roll that comes next.
+  int _rollStep = 0;
   engine::Sprite* _frame = nullptr;
   engine::MenuItem* _itemBigger = nullptr;
   engine::MenuItem* _itemSmaller = nullptr;

@@ -17,7 +17,7 @@ struct Digits {
   Digits beyond(int digit, bool higher) const { return higher ? Digits{digit + 1, last} : Digits{first, digit - 1}; }
 };
 
-constexpr Digits kAll{HiLoRule::kMinNumber, HiLoRule::kMaxNumber};
+constexpr Digits kAll{HiLoRule::getMinNumber(), HiLoRule::getMaxNumber()};
 /// The last right guess must leave a digit on either side, so that the next one can be wrong both ways.
 constexpr Digits kInner{kAll.first + 1, kAll.last - 1};
 constexpr Digits kOpening{4, 6};

@@ -11,8 +11,8 @@
 class HiLoRule {
  public:
   static constexpr int kRungs = 12;
-  static constexpr int kMinNumber = 1;
-  static constexpr int kMaxNumber = 9;
+  static constexpr int getMinNumber() { return 1; }
+  static constexpr int getMaxNumber() { return 9; }
 
   /// Entry i of either table is for i + 1 right guesses.
   HiLoRule(const Weights& probs, const std::vector<int>& payout);

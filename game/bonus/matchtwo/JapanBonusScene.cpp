@@ -2,7 +2,7 @@
 
 using namespace engine;
 
-void MatchTwoDoorScene::initUI() {
+void JapanBonusScene::initUI() {
   MatchTwoBonusScene::initUI();
   enableChoose(false);
   Node* left = ui::addSprite(board(), "japan/bonusgame_leftdoor.jpg", {0, 0, anchor::kBottomLeft});
@@ -10,7 +10,7 @@ void MatchTwoDoorScene::initUI() {
   scheduleOnce("openDoor", 1, [this, left, right] { openDoor(left, right); });
 }
 
-void MatchTwoDoorScene::openDoor(Node* leftDoor, Node* rightDoor) {
+void JapanBonusScene::openDoor(Node* leftDoor, Node* rightDoor) {
   const auto slide = [](const Node* door, float direction) {
     return act::moveBy(0.5F, {direction * door->contentSize().width, 0});
   };

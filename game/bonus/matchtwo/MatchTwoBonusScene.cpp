@@ -5,6 +5,7 @@
 #include "core/res/Localization.h"
 #include "core/util/Random.h"
 #include "game/data/tuning/ConfigMan.h"
+#include "game/data/tuning/TuningLimits.h"
 #include "platform/engine/audio/Audio.h"
 
 using namespace engine;
@@ -22,9 +23,14 @@ Ref<MenuItem> makeFlipTile(const char* sheet, ui::Callback callback) {
 
 }  // namespace
 
-MatchTwoBonusScene::MatchTwoBonusScene(const MatchTwoTheme& theme)
-    : _theme(theme),
-      _rule(ConfigMan::getInstance()->matchTwoBonusGameProbs, ConfigMan::getInstance()->matchTwoBonusGamePayout) {}
+MatchTwoBonusScene::MatchTwoBonusScene(const MatchTwoTheme& theme) : _theme(theme) {}
+
+bool MatchTwoBonusScene::init(const BonusConfig* config) {
+  const ConfigMan& tables = *ConfigMan::getInstance();
+  if (!tuning::matchTwoUsable(tables.matchTwoBonusGameProbs, tables.matchTwoBonusGamePayout)) return false;
+  _rule.emplace(tables.matchTwoBonusGameProbs, tables.matchTwoBonusGamePayout);
+  return BonusScene::init(config);
+}
 
 void MatchTwoBonusScene::initUI() {
   addStandardFrame(_theme.background);
@@ -48,7 +54,7 @@ void MatchTwoBonusScene::addTile(int tile) {
   const MatchTwoTheme::Variety& variety = _theme.variety;
   const float scale = static_cast<float>(Random::i32RandomUniform(variety.smallest, variety.largest)) / 10;
   item->setScale({variety.mirrors && Random::i32RandomUniform(1) ? -scale : scale, scale});
-  _selectableItems[tile] = ui::addInMenu(board(), item, _theme.positions[tile]);
+  _selectableItems[tile] = ui::addInMenu(board(), item, getIconPosition(tile));
   _tileNodes[tile] = item->parent();
 }
 
@@ -65,9 +71,9 @@ void MatchTwoBonusScene::chooseObjCallBack(int tile, const char* look) {
 }
 
 void MatchTwoBonusScene::scaleEnd(int tile) {
-  const Vec2 position = _theme.positions[tile];
-  ui::addEffect(board(), _theme.effectSheet, kTurnSeconds, position, [this] { onRevealed(); });
-  Node* value = ui::addDigits(board(), std::to_string(_rule.chooseObj(tile)), kBonusDigits, position);
+  const Vec2 position = getIconPosition(tile);
+  ui::addEffect(board(), _theme.effectSheet, kTurnSeconds, position, [this] { effectEnd(); });
+  Node* value = ui::addDigits(board(), std::to_string(_rule->chooseObj(tile)), kBonusDigits, position);
   value->setScale(kVanishedScale);
   value->runAction(act::scaleTo(kTurnSeconds, 1));
   replaceTile(tile, value);
@@ -75,7 +81,7 @@ void MatchTwoBonusScene::scaleEnd(int tile) {
 
 void MatchTwoBonusScene::flip(int tile, const char* sheet) {
   const Ref<Animation> turn = ui::loadAnimation(sheet, kTurnSeconds);
-  Sprite* face = ui::add(board(), make<Sprite>(turn->frames.front()), _theme.positions[tile]);
+  Sprite* face = ui::add(board(), make<Sprite>(turn->frames.front()), getIconPosition(tile));
   face->runAction(act::sequence({act::animate(*turn), act::call([this, tile] { flipAnimEnd(tile); })}));
   replaceTile(tile, face);
 }
@@ -83,7 +89,7 @@ void MatchTwoBonusScene::flip(int tile, const char* sheet) {
 void MatchTwoBonusScene::flipAnimEnd(int tile) {
   Node* face = _tileNodes[tile];
   const Vec2 middle = face->contentSize().center();
-  ui::addDigits(face, std::to_string(_rule.chooseObj(tile)), kBonusDigits, middle + Vec2(0, 15))->setScale(0.5F);
+  ui::addDigits(face, std::to_string(_rule->chooseObj(tile)), kBonusDigits, middle + Vec2(0, 15))->setScale(0.5F);
   ui::addSprite(face, "ui/bonusgame/matchtwo_coin.png", middle - Vec2(0, 15));
   onRevealed();
 }
@@ -93,16 +99,16 @@ void MatchTwoBonusScene::replaceTile(int tile, Node* face) {
 }
 
 void MatchTwoBonusScene::onRevealed() {
-  if (!_rule.matched()) return enableChoose(true);
+  if (!_rule->matched()) return enableChoose(true);
 
   ui::playSound("audio/dbg_win.mp3");
   const Action pulse = act::repeat(2, act::sequence({act::scaleTo(0.5F, 1.2F), act::scaleTo(0.5F, 1)}));
-  _tileNodes[_rule.pairFirstTile()]->runAction(act::sequence({pulse, act::call([this] { matchAnimEnd(); })}));
-  _tileNodes[_rule.pairSecondTile()]->runAction(pulse);
+  _tileNodes[_rule->pairFirstTile()]->runAction(act::sequence({pulse, act::call([this] { matchAnimEnd(); })}));
+  _tileNodes[_rule->pairSecondTile()]->runAction(pulse);
 }
 
 void MatchTwoBonusScene::matchAnimEnd() {
-  const int64_t win = betTimes(_rule.winningValue());
+  const int64_t win = betTimes(_rule->winningValue());
   showWin(win, "$");
   setWinCoin(win);
   endGameAfter(2);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <span>
 
 #include "game/bonus/BonusScene.h"
@@ -43,6 +44,9 @@ class MatchTwoBonusScene : public BonusScene {
  public:
   explicit MatchTwoBonusScene(const MatchTwoTheme& theme);
 
+  /// Deals the values and fixes the pair.
+  bool init(const BonusConfig* config) override;
+
  protected:
   void initUI() override;
   void enableChoose(bool enabled);
@@ -50,9 +54,11 @@ class MatchTwoBonusScene : public BonusScene {
  private:
   void onExit() override;
   void addTile(int tile);
+  engine::Vec2 getIconPosition(int tile) const { return _theme.positions[tile]; }
 
   void chooseObjCallBack(int tile, const char* look);
   void scaleEnd(int tile);
+  void effectEnd() { onRevealed(); }
   void flip(int tile, const char* sheet);
   void flipAnimEnd(int tile);
   void replaceTile(int tile, engine::Node* face);
@@ -60,7 +66,7 @@ class MatchTwoBonusScene : public BonusScene {
   void matchAnimEnd();
 
   const MatchTwoTheme& _theme;
-  MatchTwoRule _rule;
+  std::optional<MatchTwoRule> _rule;
   /// A tile's menu, and once it is turned the node that shows its value.
   std::array<engine::Node*, MatchTwoTheme::kTiles> _tileNodes{};
   std::map<int, engine::MenuItem*> _selectableItems;

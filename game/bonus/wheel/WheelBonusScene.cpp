@@ -74,8 +74,9 @@ Ref<Node> WheelBonusScene::makeSectorText(int prizeClass) const {
     ui::addText(text.get(), tav::formatText(tav::localized("roulette.higherlevel"), 10),
                 ui::bold(18, kClimbColor).within(kClimbLength), {70, 0, anchor::kLeft});
   } else {
+    // The caption stands 9 points from the sector's middle rather than 7, where the tallest amounts crowded it.
     const float size = 12 + static_cast<float>(prizeClass) * 4 / 3;
-    ui::addText(text.get(), tav::localized("roulette.coin"), ui::plain(13), {100, -7});
+    ui::addText(text.get(), tav::localized("roulette.coin"), ui::plain(13), {100, -9});
     ui::addText(text.get(), ShowUtils::showCoin(_rule.getCoinReward(prizeClass), "$"),
                 ui::bold(size, kPrizeColor).within(kLength), {100, 7});
   }
@@ -83,7 +84,7 @@ Ref<Node> WheelBonusScene::makeSectorText(int prizeClass) const {
 }
 
 std::string WheelBonusScene::background() const {
-  return _theme.backgroundStem + std::to_string(std::min(_rule.level() + 1, kBackgrounds)) + ".jpg";
+  return _theme.backgroundStem + std::to_string(std::min(_rule.wheelLevel() + 1, kBackgrounds)) + ".jpg";
 }
 
 void WheelBonusScene::playBtnCallBack() {
@@ -95,13 +96,13 @@ void WheelBonusScene::playBtnCallBack() {
       {act::rotateBy(4, degrees, ease::expoInOut), act::call([this, sector] { rotationEnd(_rule.classOf(sector)); })}));
 }
 
-void WheelBonusScene::rotationEnd(int prizeClass) {
-  if (prizeClass == WheelRule::kClimb) {
+void WheelBonusScene::rotationEnd(int resultClass) {
+  if (resultClass == WheelRule::kClimb) {
     _rule.climb();
     return _bg->runAction(act::sequence({act::fadeTo(1, kDimmed), act::call([this] { bgFadeOutEnd(); })}));
   }
   ui::playSound("audio/roulette_win.mp3");
-  const int64_t win = _rule.getCoinReward(prizeClass);
+  const int64_t win = _rule.getCoinReward(resultClass);
   showWin(win, "$");
   setWinCoin(win);
   endGameAfter(3);

@@ -24,7 +24,7 @@ class WheelBonusScene : public BonusScene {
   std::string background() const;
 
   void playBtnCallBack();
-  void rotationEnd(int prizeClass);
+  void rotationEnd(int resultClass);
   void bgFadeOutEnd();
 
   const WheelTheme& _theme;

@@ -10,21 +10,21 @@ WheelRule::WheelRule(std::vector<Weights> probs, std::vector<std::pair<int, int>
 }
 
 int64_t WheelRule::getCoinReward(int prizeClass) const {
-  const auto [lowest, highest] = _payout[_level];
+  const auto [lowest, highest] = _payout[_wheelLevel];
   const int64_t step = _bet * (int64_t{highest} - lowest) / (kHighestClass - 1);
   return _bet * lowest + step * (prizeClass - 1);
 }
 
 int WheelRule::spin() const {
-  const auto prizeClass = static_cast<int>(Random::i32RandomUniformSelect(_probs[_level]));
+  const auto resultClass = static_cast<int>(Random::i32RandomUniformSelect(_probs[_wheelLevel]));
   std::vector<int> sectors;
   for (int sector = 0; sector < kSectors; ++sector) {
-    if (classOf(sector) == prizeClass) sectors.push_back(sector);
+    if (classOf(sector) == resultClass) sectors.push_back(sector);
   }
   return sectors[Random::i32RandomUniform(sectors.size() - 1)];
 }
 
 void WheelRule::climb() {
-  ++_level;
+  ++_wheelLevel;
   Random::shuffle(_classes);
 }

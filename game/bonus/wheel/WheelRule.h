@@ -19,7 +19,7 @@ class WheelRule {
   WheelRule(std::vector<Weights> probs, std::vector<std::pair<int, int>> payout, int64_t bet);
 
   /// From 0.
-  int level() const { return _level; }
+  int wheelLevel() const { return _wheelLevel; }
   int classOf(int sector) const { return _classes[sector]; }
   int64_t getCoinReward(int prizeClass) const;
 
@@ -32,6 +32,6 @@ class WheelRule {
   std::vector<Weights> _probs;
   std::vector<std::pair<int, int>> _payout;
   int64_t _bet;
-  int _level = 0;
+  int _wheelLevel = 0;
   std::array<int, kSectors> _classes{kClimb, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7};
 };

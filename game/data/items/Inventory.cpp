@@ -17,7 +17,7 @@ void postChange(const char* type, int slot) {
 
 int Inventory::findRoom(const ItemData& item) const {
   const ItemConfig* config = ItemManager::getInstance()->getItemConfig(item.itemId);
-  if (!config || item.isEmpty()) return kNoSlot;
+  if (!config || !config->isShowable() || item.isEmpty()) return kNoSlot;
   auto room = std::ranges::find_if(items, [&](const ItemData& pile) {
     return pile.itemId == item.itemId && int64_t{pile.num} + item.num <= config->pileLimit;
   });

@@ -18,7 +18,7 @@ class Inventory : public tav::KeyedRecord<Inventory> {
 
   bool checkAddItem(const ItemData& item) const { return findRoom(item) != kNoSlot; }
   /// Puts `item` onto the first pile of its kind with room for all of it, or else into the first empty slot.
-  /// Gives the slot, or `kNoSlot` when there is no room or the item is unknown.
+  /// Gives the slot, or `kNoSlot` when there is no room or the item is unknown or cannot be shown.
   int addItem(const ItemData& item);
 
   /// An item that the tuning no longer defines counts as no item.

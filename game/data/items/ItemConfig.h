@@ -20,6 +20,10 @@ class ItemConfig : public tav::JsonRecord<ItemConfig> {
   /// Has the item's effect and takes it from `slot`.
   virtual void use(Inventory& inventory, unsigned slot, const ItemData& item) const = 0;
 
+  /// Whether the screens can show the item: its icon is a path within the game's files. One they cannot show is not
+  /// granted, since it would sit unseen and unused in its slot.
+  bool isShowable() const;
+
   ItemData createItemData(int num = 0) const {
     ItemData item(itemId, num);
     item.content = createItemContent();

@@ -11,10 +11,13 @@
 namespace {
 
 constexpr int kFirstOrdinaryPlace = symbolPlace(kSymbolFirstOrdinary);
-constexpr int kMaxLines = 64;
+/// The top bits of a set of paylines that meet a cell name the cell's row instead, so that the sets of a reel also
+/// tell in which rows a symbol lies.
+constexpr int kRowShift = 60;
 
 static_assert(std::ranges::all_of(catalogue::kLayouts, [](const catalogue::Layout* layout) {
-  return layout->paylines.size() < kMaxLines && kFirstOrdinaryPlace + layout->ordinarySymbols <= kSymbolPlaces;
+  return layout->paylines.size() <= kRowShift && layout->rows <= 64 - kRowShift &&
+         kFirstOrdinaryPlace + layout->ordinarySymbols <= kSymbolPlaces;
 }));
 
 bool joinsRuns(int place) { return place == kSymbolWild || place >= kFirstOrdinaryPlace; }
@@ -23,13 +26,42 @@ void forEachBit(std::unsigned_integral auto bits, auto&& visit) {
   for (; bits != 0; bits &= bits - 1) visit(std::countr_zero(bits));
 }
 
+/// Map nodes that earlier spins on this thread have given back.
+template <class Map>
+std::vector<typename Map::node_type>& spareNodes() {
+  thread_local std::vector<typename Map::node_type> spares;
+  return spares;
+}
+
+/// Fills a map again in ascending order of its keys, in nodes that earlier spins have left, so that a win seldom
+/// allocates. A reused node maps to what it mapped to before.
+template <class Map>
+class Refill {
+ public:
+  explicit Refill(Map& map) : _map(map), _spares(spareNodes<Map>()) {
+    while (!_map.empty()) _spares.push_back(_map.extract(_map.begin()));
+  }
+
+  typename Map::mapped_type& append(typename Map::key_type key) {
+    if (_spares.empty()) return _map.emplace_hint(_map.end(), key, typename Map::mapped_type())->second;
+    typename Map::node_type node = std::move(_spares.back());
+    _spares.pop_back();
+    node.key() = key;
+    return _map.insert(_map.end(), std::move(node))->second;
+  }
+
+ private:
+  Map& _map;
+  std::vector<typename Map::node_type>& _spares;
+};
+
 }  // namespace
 
 /// The visible part of a grid, with symbols as their places.
 struct Evaluator::Window {
-  std::array<int, kMaxCells> symbolAt{};
-  BySymbol<CellSet> cellsOf{};
-  /// By reel and symbol, the paylines that meet the symbol on that reel.
+  /// Only the cells of the window are read.
+  std::array<int, kMaxCells> symbolAt;
+  /// By reel and symbol, the paylines that meet the symbol on that reel, and from kRowShift on its rows there.
   std::array<BySymbol<LineSet>, catalogue::kMaxReels> linesOf{};
 };
 
@@ -40,6 +72,7 @@ Evaluator::Evaluator(const SchemeConfig& scheme, int rows, int reels, const Symb
       _linesThrough[reel + reels * scheme.lines[line].rows[reel]] |= LineSet{1} << line;
     }
   }
+  for (int cell = 0; cell < rows * reels; ++cell) _linesThrough[cell] |= LineSet{1} << (kRowShift + cell / reels);
   for (const auto& [id, symbol] : symbols) {
     const int place = symbolPlace(id);
     // Scatters are looked up even when there are none, but a run has at least one symbol.
@@ -56,29 +89,59 @@ void Evaluator::evaluate(int lineCount, SpinOutcome& outcome) const {
   const LineSet played = (LineSet{1} << std::clamp(lineCount, 0, _scheme->lineCount())) - 1;
 
   outcome.lineWin = 0;
-  outcome.winLines.clear();
-  forEachBit(linesWithRun(window) & played, [&](int line) { payLine(line, window, outcome); });
+  Refill winLines(outcome.winLines);
+  forEachBit(linesWithRun(window) & played, [&](int line) {
+    if (const Run run = payLine(line, window); run.pay > 0) {
+      outcome.lineWin = saturatingAdd(outcome.lineWin, run.pay);
+      winLines.append(line) = run.length;
+    }
+  });
 
   outcome.bonusCount = 0;
-  outcome.bonusLines.clear();
-  forEachBit(linesWithBonus(window) & played, [&](int line) { collectBonus(line, window, outcome); });
+  Refill bonusLines(outcome.bonusLines);
+  forEachBit(linesWithBonus(window) & played, [&](int line) {
+    std::vector<int>& bonusReels = bonusLines.append(line);
+    collectBonus(line, window, bonusReels);
+    outcome.bonusCount += static_cast<int>(bonusReels.size());
+  });
 
-  const CellSet scatters = window.cellsOf[kSymbolScatter];
+  CellSet scatters = 0;
+  CellSet fishFood = 0;
+  for (int reel = 0; reel < _reels; ++reel) {
+    const auto rowsOf = [&](int symbol) { return window.linesOf[reel][symbol] >> kRowShift; };
+    forEachBit(rowsOf(kSymbolScatter), [&](int row) { scatters |= CellSet{1} << (reel + _reels * row); });
+    forEachBit(rowsOf(kSymbolFishFood), [&](int row) { fishFood |= CellSet{1} << (reel + _reels * row); });
+  }
   outcome.freeSpins = _pays[kSymbolScatter][std::popcount(scatters)];
   listCells(outcome.freeSpins > 0 ? scatters : 0, outcome.scatterPositions);
-  listCells(window.cellsOf[kSymbolFishFood], outcome.fishFoodPositions);
+  listCells(fishFood, outcome.fishFoodPositions);
 }
 
-Evaluator::Window Evaluator::readWindow(const SymbolGrid& grid) const {
-  Window window;
-  for (int row = 0; row < _rows; ++row) {
-    for (int reel = 0; reel < _reels; ++reel) {
-      const int cell = reel + _reels * row;
+template <int Rows, int Reels>
+void Evaluator::readCells(const int* grid, Window& window) const {
+  for (int row = 0; row < Rows; ++row) {
+    for (int reel = 0; reel < Reels; ++reel) {
+      const int cell = reel + Reels * row;
       const int symbol = symbolPlace(std::abs(grid[cell]));
       window.symbolAt[cell] = symbol;
-      window.cellsOf[symbol] |= CellSet{1} << cell;
       window.linesOf[reel][symbol] |= _linesThrough[cell];
     }
+  }
+}
+
+// Unrolled for each shape of window, since a spin reads every cell.
+Evaluator::Window Evaluator::readWindow(const SymbolGrid& grid) const {
+  static_assert(std::ranges::all_of(catalogue::kLayouts, [](const catalogue::Layout* layout) {
+    return (layout->rows == 3 && (layout->reels == 3 || layout->reels == 5)) ||
+           (layout->rows == 4 && layout->reels == 5);
+  }));
+  Window window;
+  if (_rows == 4) {
+    readCells<4, 5>(grid.data(), window);
+  } else if (_reels == 3) {
+    readCells<3, 3>(grid.data(), window);
+  } else {
+    readCells<3, 5>(grid.data(), window);
   }
   return window;
 }
@@ -111,7 +174,7 @@ Evaluator::LineSet Evaluator::linesWithBonus(const Window& window) const {
 }
 
 // A run pays for its length as its ordinary symbol, and its wilds pay again by their own count.
-void Evaluator::payLine(int line, const Window& window, SpinOutcome& outcome) const {
+Evaluator::Run Evaluator::payLine(int line, const Window& window) const {
   const auto reelsWith = [&](int symbol) {
     unsigned reels = 0;
     for (int reel = 0; reel < catalogue::kMaxReels; ++reel) reels |= (window.linesOf[reel][symbol] >> line & 1) << reel;
@@ -125,19 +188,15 @@ void Evaluator::payLine(int line, const Window& window, SpinOutcome& outcome) co
   const int wilds = std::popcount(wildReels & ((1U << length) - 1));
 
   const int64_t runPay = ordinary ? _pays[runSymbol][length] : 0;
-  const int64_t pay = runPay + _pays[kSymbolWild][wilds];
-  if (pay == 0) return;
-  outcome.lineWin = saturatingAdd(outcome.lineWin, pay);
-  outcome.winLines.emplace_hint(outcome.winLines.end(), line, length);
+  return {.pay = runPay + _pays[kSymbolWild][wilds], .length = length};
 }
 
-void Evaluator::collectBonus(int line, const Window& window, SpinOutcome& outcome) const {
+void Evaluator::collectBonus(int line, const Window& window, std::vector<int>& bonusReels) const {
   const std::vector<int>& rows = _scheme->lines[line].rows;
-  std::vector<int>& bonusReels = outcome.bonusLines[line];
+  bonusReels.clear();
   for (int reel = 0; reel < _reels; ++reel) {
     if (window.symbolAt[reel + _reels * rows[reel]] == kSymbolBonus) bonusReels.push_back(reel);
   }
-  outcome.bonusCount += static_cast<int>(bonusReels.size());
 }
 
 void Evaluator::listCells(CellSet cells, std::vector<CellPosition>& positions) const {

@@ -29,12 +29,20 @@ class Evaluator {
   static constexpr int kMaxCells = catalogue::kMaxRows * catalogue::kMaxReels;
 
   struct Window;
+  struct Run {
+    int64_t pay = 0;
+    int length = 0;
+  };
 
   Window readWindow(const SymbolGrid& grid) const;
+  template <int Rows, int Reels>
+  void readCells(const int* grid, Window& window) const;
   LineSet linesWithRun(const Window& window) const;
   LineSet linesWithBonus(const Window& window) const;
-  void payLine(int line, const Window& window, SpinOutcome& outcome) const;
-  void collectBonus(int line, const Window& window, SpinOutcome& outcome) const;
+  /// The pay of the run that starts the payline, wilds included.
+  Run payLine(int line, const Window& window) const;
+  /// The reels where the bonus symbol lies on the payline.
+  void collectBonus(int line, const Window& window, std::vector<int>& bonusReels) const;
   void listCells(CellSet cells, std::vector<CellPosition>& positions) const;
 
   const SchemeConfig* _scheme;

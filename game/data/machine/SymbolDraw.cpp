@@ -1,5 +1,6 @@
 #include "game/data/machine/SymbolDraw.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "core/util/Random.h"
@@ -7,6 +8,7 @@
 namespace {
 
 constexpr uint64_t kWords = uint64_t{1} << 32;
+constexpr int kBucketShift = 24;
 constexpr int kAnyHeight = 0;
 
 }  // namespace
@@ -25,6 +27,10 @@ std::optional<SymbolDraw> SymbolDraw::make(const SymbolWeights& weights, const S
     // Rounded up, so that a word picks the same entry as it does in Random's weighted choice.
     draw._wordBounds[draw._entries++] = (runningTotal * kWords + total - 1) / total;
   }
+  for (uint64_t bucket = 0, entry = 0; bucket < draw._firstEntryOf.size(); ++bucket) {
+    while (draw._wordBounds[entry] <= bucket << kBucketShift) ++entry;
+    draw._firstEntryOf[bucket] = static_cast<uint8_t>(entry);
+  }
 
   for (int reel = 0; reel < reels; ++reel) {
     for (int entry = 0; entry < draw._entries; ++entry) {
@@ -36,12 +42,10 @@ std::optional<SymbolDraw> SymbolDraw::make(const SymbolWeights& weights, const S
   return draw;
 }
 
-// A binary search without a branch, because a branch on a random word is mispredicted half the time.
-inline int SymbolDraw::weightedEntry() const {
-  static_assert(std::has_single_bit(unsigned{kSymbolPlaces}));
-  const uint32_t word = tav::Random::i32RandomUniform();
-  int entry = 0;
-  for (int step = kSymbolPlaces / 2; step > 0; step /= 2) entry += step * (_wordBounds[entry + step - 1] <= word);
+// The top byte of the word leads close to its entry; only a word near a bound walks on, and seldom far.
+inline int SymbolDraw::entryOf(uint32_t word) const {
+  int entry = _firstEntryOf[word >> kBucketShift];
+  while (_wordBounds[entry] <= word) ++entry;
   return entry;
 }
 
@@ -54,21 +58,21 @@ const SymbolConfig* SymbolDraw::firstFitting(const SymbolsById& symbols, int ent
 }
 
 std::optional<int> SymbolDraw::drawSymbol(const SymbolsById& symbols, int reel, bool weighted, int maxHeight) const {
-  const int entry = weighted ? weightedEntry() : static_cast<int>(tav::Random::i32RandomUniform(_entries - 1));
+  const int entry =
+      weighted ? entryOf(tav::Random::i32RandomUniform()) : static_cast<int>(tav::Random::systemRandom() % _entries);
   const SymbolConfig* symbol = firstFitting(symbols, entry, reel, maxHeight);
   return symbol ? std::optional(symbol->id) : std::nullopt;
 }
 
 void SymbolDraw::drawGrid(int rows, int reels, SymbolGrid& grid) const {
   const int cells = 2 * rows * reels;
-  grid.assign(cells, 0);
-  for (int row = 0; row < rows; ++row) {
-    for (int reel = 0; reel < reels; ++reel) {
-      const int cell = reel + reels * row;
-      if (grid[cell] != 0) continue;
-      const Landing landing = _landings[reel][weightedEntry()];
-      grid[cell] = landing.id;
-      for (int above = 1; above < landing.height; ++above) grid[cell + reels * above] = -landing.id;
-    }
+  grid.resize(cells);
+  std::fill(grid.begin(), grid.end(), 0);
+  int* const window = grid.data();
+  for (int cell = 0, reel = 0; cell < rows * reels; ++cell, reel = reel + 1 == reels ? 0 : reel + 1) {
+    if (window[cell] != 0) continue;
+    const Landing landing = _landings[reel][entryOf(tav::Random::i32RandomUniform())];
+    window[cell] = landing.id;
+    for (int above = 1; above < landing.height; ++above) window[cell + reels * above] = -landing.id;
   }
 }

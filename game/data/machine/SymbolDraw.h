@@ -27,13 +27,16 @@ class SymbolDraw {
     int height = 1;
   };
 
-  int weightedEntry() const;
+  int entryOf(uint32_t word) const;
   const SymbolConfig* firstFitting(const SymbolsById& symbols, int entry, int reel, int maxHeight) const;
 
   int _entries = 0;
   std::array<int, kSymbolPlaces> _ids{};
   /// The entries share out the 32-bit words by weight, in order; each has those below its bound that are still free.
+  /// The bound of a place without an entry lies above every word.
   std::array<uint64_t, kSymbolPlaces> _wordBounds{};
+  /// By the top byte of a word, the first entry that such a word may choose.
+  std::array<uint8_t, 256> _firstEntryOf{};
   /// By reel and entry, the symbol that lands there once the reel masks have had their say.
   std::array<std::array<Landing, kSymbolPlaces>, catalogue::kMaxReels> _landings{};
 };

@@ -37,6 +37,15 @@ std::unique_ptr<RewardOp> parseOperation(const Json::Value& text) {
 
 }  // namespace
 
+RewardRecord& RewardRecord::operator=(const RewardRecord& source) {
+  if (&source == this) return *this;
+  operations.clear();
+  rewardId = source.rewardId;
+  title = source.title;
+  operations.swap(source.operations);
+  return *this;
+}
+
 void RewardRecord::encode(tav::JsonStream& stream) const {
   std::vector<std::string> texts;
   for (const auto& operation : operations) {

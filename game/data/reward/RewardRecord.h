@@ -9,7 +9,17 @@
 #include "game/data/reward/RewardOp.h"
 
 /// A gift from the server. On the wire each operation is a JSON text of its own, and a malformed one is dropped alone.
+///
+/// A record owns its operations, and a copy takes them over: the source keeps its id and title but is left without
+/// operations, so that a gift handed on cannot be applied twice.
 struct RewardRecord : tav::JsonStreamObj {
+  RewardRecord() = default;
+  RewardRecord(const RewardRecord& source) { *this = source; }
+  RewardRecord(RewardRecord&&) noexcept = default;
+  RewardRecord& operator=(const RewardRecord& source);
+  RewardRecord& operator=(RewardRecord&&) noexcept = default;
+  ~RewardRecord() override = default;
+
   void encode(tav::JsonStream& stream) const override;
   void decode(const tav::JsonStream& stream) override;
 
@@ -19,8 +29,8 @@ struct RewardRecord : tav::JsonStreamObj {
 
   int rewardId = 0;
   std::string title;
-  /// Operations never change once read, so the copies of a record share them.
-  std::vector<std::shared_ptr<const RewardOp>> operations;
+  /// Mutable, because copying a record empties it.
+  mutable std::vector<std::unique_ptr<RewardOp>> operations;
 };
 
 /// The gifts in one answer of the server.

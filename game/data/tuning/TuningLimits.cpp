@@ -58,18 +58,25 @@ bool prizeWheelUsable(const ServerConfig& config) {
 }
 
 bool matchTwoUsable(const ServerConfig& config) {
-  const std::vector<int>& payout = config.matchTwoBonusGamePayout;
-  return drawsWithin(config.matchTwoBonusGameProbs, payout) &&
-         std::set<int>(payout.begin(), payout.end()).size() <= kMaxMatchTwoValues;
+  return matchTwoUsable(config.matchTwoBonusGameProbs, config.matchTwoBonusGamePayout);
+}
+
+bool matchTwoUsable(const Weights& probs, const std::vector<int>& payout) {
+  return drawsWithin(probs, payout) && std::set<int>(payout.begin(), payout.end()).size() <= kMaxMatchTwoValues;
 }
 
 bool chooseUsable(const ServerConfig& config) {
-  return drawsWithin(config.chooseBonusGameProbs, config.chooseBonusGamePayout);
+  return chooseUsable(config.chooseBonusGameProbs, config.chooseBonusGamePayout);
 }
 
+bool chooseUsable(const Weights& probs, const std::vector<int>& payout) { return drawsWithin(probs, payout); }
+
 bool hiloUsable(const ServerConfig& config) {
-  return drawsWithin(config.hiloBonusGameProbs, config.hiloBonusGamePayout) &&
-         config.hiloBonusGamePayout.size() >= kMinHiloPayouts && config.hiloBonusGameProbs.size() <= kMaxHiloWins;
+  return hiloUsable(config.hiloBonusGameProbs, config.hiloBonusGamePayout);
+}
+
+bool hiloUsable(const Weights& probs, const std::vector<int>& payout) {
+  return drawsWithin(probs, payout) && payout.size() >= kMinHiloPayouts && probs.size() <= kMaxHiloWins;
 }
 
 bool chestWheelUsable(const Weights& probs, const std::vector<int>& payout) {

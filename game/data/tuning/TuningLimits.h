@@ -15,10 +15,13 @@ bool probabilityGroupsUsable(const ServerConfig& config);
 bool prizeWheelUsable(const ServerConfig& config);
 /// Every weight has its payout, and a pair must turn up within the 16 tiles.
 bool matchTwoUsable(const ServerConfig& config);
+bool matchTwoUsable(const Weights& probs, const std::vector<int>& payout);
 /// Every weight has its payout.
 bool chooseUsable(const ServerConfig& config);
+bool chooseUsable(const Weights& probs, const std::vector<int>& payout);
 /// Every weight has its payout and a rung above it, and there are two payouts to extend the ladder from.
 bool hiloUsable(const ServerConfig& config);
+bool hiloUsable(const Weights& probs, const std::vector<int>& payout);
 /// The chest's or the meteor's wheel has a weight and a payout for each of its six sectors.
 bool chestWheelUsable(const Weights& probs, const std::vector<int>& payout);
 /// In each lottery every weight has its reward, and the items that it gives are among those of `config`.

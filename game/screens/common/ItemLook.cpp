@@ -1,14 +1,13 @@
 #include "game/screens/common/ItemLook.h"
 
 #include "game/data/items/ItemManager.h"
-#include "platform/engine/resource/FileUtils.h"
 #include "platform/engine/widget/NineSliceSprite.h"
 
 using namespace engine;
 
 std::string ui::itemIcon(int itemId) {
   const ItemConfig* config = ItemManager::getInstance()->getItemConfig(itemId);
-  return config && isSafeRelativePath(config->icon) ? config->icon : "";
+  return config && config->isShowable() ? config->icon : "";
 }
 
 std::string ui::itemDescription(int itemId) {

@@ -14,7 +14,8 @@ MapProgress MapProgress::of(const std::vector<int>& unlockLevels, int starCount,
   for (size_t i = 0; i < unlockLevels.size(); ++i) {
     const bool open = unlockLevels[i] != kSwitchedOff && unlockLevels[i] <= level;
     progress.open.push_back(open);
-    if (!open && i > 0 && !progress.here) progress.here = i - 1;
+    // The arrow tells where the player may play on, so a locked machine never gets it.
+    if (!open && i > 0 && progress.open[i - 1] && !progress.here) progress.here = i - 1;
   }
 
   const auto starsUpTo = [&](int goal, int most) {

@@ -10,7 +10,7 @@ struct MapProgress {
 
   /// By machine.
   std::vector<bool> open;
-  /// The machine before the first locked one that has a predecessor.
+  /// The open machine before the first locked one that follows an open one.
   std::optional<size_t> here;
   /// The stars run up to the next machine that a level will open; those of the levels passed are lit.
   int shownStars = 0;

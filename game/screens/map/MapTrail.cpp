@@ -8,6 +8,7 @@
 #include "game/screens/map/MapParts.h"
 #include "game/screens/map/MapProgress.h"
 #include "game/screens/map/ResizableScrollMenu.h"
+#include "platform/engine/app/Director.h"
 
 using namespace engine;
 using namespace mapParts;
@@ -17,6 +18,10 @@ namespace {
 constexpr float kLitStarScale = 1.3F;
 /// For a translation that wants to tell how far apart the machines are.
 constexpr int kLevelsBetweenMachines = 10;
+/// The status bar's band at the top of the window.
+constexpr float kHeadUpDisplayHeight = 40;
+/// Where an arrow that points up at a machine has its tip: just below the machine's name.
+constexpr float kBelowMachine = 34;
 
 const SlotConfig& machineOf(const catalogue::World& world, size_t index) {
   return *ConfigMan::getInstance()->getSlotConfig(world.firstSlotId + static_cast<int>(index));
@@ -35,13 +40,30 @@ void addMachine(Node* mapLayer, const SlotConfig& machine, Vec2 position, bool o
 }
 
 void addHereArrow(Node* mapLayer, Vec2 machine) {
+  constexpr float kBob = 15;
   Node* group = ui::addGroup(mapLayer, 1);
-  const Sprite* arrow = ui::addSprite(group, "ui/map/arrow.png", {machine + Vec2(0, 30), anchor::kBottom});
-  const Vec2 top = arrow->position() + Vec2(0, arrow->contentSize().height);
-  const Label* text = ui::addText(group, tav::formatText(tav::localized("map.here"), kLevelsBetweenMachines),
-                                  ui::bold(16, color::kYellow).within(64), {top, anchor::kBottom});
-  ui::addSprite(group, "ui/map/here_bg.png", {top + Vec2(0, text->contentSize().height / 2), anchor::kCenter, -1});
-  group->runAction(bobbing(15, 0.7F));
+  Sprite* arrow = ui::addSprite(group, "ui/map/arrow.png", {machine + Vec2(0, 30), anchor::kBottom});
+  const float arrowHeight = arrow->contentSize().height;
+  const Vec2 top = arrow->position() + Vec2(0, arrowHeight);
+  Label* text = ui::addText(group, tav::formatText(tav::localized("map.here"), kLevelsBetweenMachines),
+                            ui::bold(16, color::kYellow).within(64), {top, anchor::kBottom});
+  const float textHeight = text->contentSize().height;
+  Sprite* plaque = ui::addSprite(group, "ui/map/here_bg.png", {top + Vec2(0, textHeight / 2), anchor::kCenter, -1});
+
+  // Over a machine at the top of a map the text would bob under the status bar, so there it hangs below the
+  // machine, under an arrow that points up.
+  const float highest = mapLayer->toWorld(top).y + textHeight + kBob;
+  if (highest <= winSize().height - kHeadUpDisplayHeight) {
+    group->runAction(bobbing(kBob, 0.7F));
+    return;
+  }
+  arrow->setRotation(180);
+  arrow->setPosition(machine - Vec2(0, kBelowMachine));
+  const Vec2 foot = arrow->position() - Vec2(0, arrowHeight);
+  text->setAnchor(anchor::kTop);
+  text->setPosition(foot);
+  plaque->setPosition(foot - Vec2(0, textHeight / 2));
+  group->runAction(bobbing(-kBob, 0.7F));
 }
 
 }  // namespace

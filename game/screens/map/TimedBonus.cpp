@@ -40,6 +40,8 @@ TimedBonus::TimedBonus(NightLook& nightLook, std::function<void()> onFirstCoinFl
   ui::addInMenu(_collectGroup, collect, {3, 3, anchor::kBottomLeft});
   nightLook.add(collect->normalImage(), kCollectUp, "ui/map/collect_btn_night_on.png");
   nightLook.add(collect->selectedImage(), kCollectDown, "ui/map/collect_btn_night_off.png");
+  // The sparkles glint on the button, beneath its texts, which they would otherwise cover.
+  _sparkleLayer = ui::addGroup(_collectGroup);
   ui::addText(_collectGroup, tav::localized("map.bonus"), ui::bold(11, kTitleColor).within(70), {69, 32});
   _amountLabel = ui::addText(_collectGroup, "0", ui::bold(18, color::kYellow).within(75), {69, 19});
 
@@ -48,7 +50,6 @@ TimedBonus::TimedBonus(NightLook& nightLook, std::function<void()> onFirstCoinFl
   _timerLabel = ui::addText(_timerGroup, tav::localized("map.offline"), ui::bold(17).within(75), {71, 24});
 
   ui::addSprite(this, "ui/map/bonus_coin.png", {5, 5, anchor::kBottomLeft});
-  _sparkleLayer = ui::addGroup(this);
 
   bonusUpdate();
   schedule("bonusUpdate", 1, [this] { bonusUpdate(); });

@@ -1,6 +1,7 @@
 #include "game/screens/popups/RewardPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/res/Localization.h"
 #include "game/flow/LogicMan.h"
@@ -103,12 +104,13 @@ void placeLines(const std::vector<Line>& lines, float floor, float ceiling) {
 }  // namespace
 
 void RewardPopup::initUI() {
+  const RewardRecord& reward = *std::exchange(_listed, nullptr);
   // The title's ribbon reaches this far down the panel.
   constexpr float kRibbonDepth = 54;
 
   Sprite* panel = addPanel("ui/main/reward_bg.png");
   const auto [width, height] = panel->contentSize();
-  ui::addText(panel, _reward.title, ui::bold(20, kInk).within(190), {width / 2, height - 22});
+  ui::addText(panel, reward.title, ui::bold(20, kInk).within(190), {width / 2, height - 22});
 
   const ui::CaptionedButton refuse =
       ui::addCaptionedButton(panel, ui::kGreenButton, localized("reward.refuse"), ui::bold(16), {width / 2 - 67, 36},
@@ -117,7 +119,7 @@ void RewardPopup::initUI() {
                          [this] { acceptBtnCallBack(); });
 
   std::vector<Line> lines;
-  for (const auto& operation : _reward.operations) lines.push_back(addLine(panel, *operation));
+  for (const auto& operation : reward.operations) lines.push_back(addLine(panel, *operation));
   placeLines(lines, 36 + refuse.item->contentSize().height / 2, height - kRibbonDepth);
 }
 
@@ -125,10 +127,10 @@ void RewardPopup::onExit() { LogicMan::getInstance()->showReward(); }
 
 void RewardPopup::acceptBtnCallBack() {
   quit();
-  LogicMan::getInstance()->acceptReward(_reward.rewardId);
+  LogicMan::getInstance()->acceptReward(_rewardId);
 }
 
 void RewardPopup::refuseBtnCallBack() {
   quit();
-  LogicMan::getInstance()->refuseReward(_reward.rewardId);
+  LogicMan::getInstance()->refuseReward(_rewardId);
 }

@@ -6,7 +6,8 @@
 /// Lists a gift from the server, for the player to accept or refuse. When it has left, the flow offers the next.
 class RewardPopup : public Popup<RewardPopup> {
  public:
-  explicit RewardPopup(RewardRecord reward) : _reward(std::move(reward)) {}
+  /// The flow keeps the gift and applies it; a copy here would take its operations away.
+  explicit RewardPopup(const RewardRecord& reward) : _listed(&reward), _rewardId(reward.rewardId) {}
 
  private:
   void initUI() override;
@@ -14,5 +15,7 @@ class RewardPopup : public Popup<RewardPopup> {
   void acceptBtnCallBack();
   void refuseBtnCallBack();
 
-  RewardRecord _reward;
+  /// Read only while the popup lays itself out.
+  const RewardRecord* _listed;
+  int _rewardId;
 };

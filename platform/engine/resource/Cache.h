@@ -17,6 +17,13 @@ class Cache {
     return found == _entries.end() ? nullptr : found->second;
   }
   Ref<T> add(const std::string& name, Ref<T> object) { return _entries[name] = std::move(object); }
+  /// The name that the object is kept under; empty when it is not kept here.
+  std::string nameOf(const T* object) const {
+    for (const auto& [name, entry] : _entries) {
+      if (entry.get() == object) return name;
+    }
+    return "";
+  }
 
   /// Spares whatever is also held elsewhere.
   void removeUnused() {

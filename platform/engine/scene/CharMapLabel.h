@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/resource/SpriteFrame.h"
 #include "platform/engine/scene/Node.h"
@@ -24,6 +25,14 @@ class CharMapLabel : public Node {
 
   const std::string& text() const { return _text; }
   void setText(std::string text);
+
+  /// One character as it is drawn: the part of the picture, in its pixels, and where it goes in the label's space.
+  struct Piece {
+    Rect pixels;
+    Rect area;
+  };
+  const SpriteFrame& picture() const { return *_picture; }
+  std::vector<Piece> pieces() const;
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;

@@ -133,7 +133,7 @@ void Node::enter() {
 void Node::appear() {
   if (!_running || _appeared) return;
   _appeared = true;
-  forEachChild(&Node::appear);
+  if (passesAppearanceOn()) forEachChild(&Node::appear);
   if (_running) onAppear();
 }
 

@@ -113,6 +113,8 @@ class Node : public RefCounted {
   virtual void onEnter() {}
   /// The node and its children have all entered.
   virtual void onAppear() {}
+  /// Whether the children hear of the node's appearance; a node that merely comes back may keep it from them.
+  virtual bool passesAppearanceOn() const { return true; }
   /// The node has left the running scene, after its children.
   virtual void onExit() {}
 

@@ -136,6 +136,8 @@ void GooglePlayShopMan::doCheckUnfinishedPurchases() {
       // The goods were granted, but their save failed or the run ended before the receipt was let go.
       if (_ledger.save()) forgetReceipt(paid);
     } else if (!_pendingPurchases.contains(purchase.sku)) {
+      // A receipt kept this run, whose consume failed, is awaited from now on as well as those of earlier runs.
+      _ledger.expect(paid);
       GooglePlayVerifyPurchaseReq request = proofOf(purchase);
       sendToServer(request);
     }

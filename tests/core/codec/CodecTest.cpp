@@ -103,8 +103,15 @@ TEST(CodecTest, DeflateIsRawAndATruncatedStreamFails) {
 TEST(CodecTest, InflatingStopsAtItsLimit) {
   std::string bomb;
   ASSERT_TRUE(ZLibUtil::deflate(std::string(ZLibUtil::kMaxInflatedSize + 1, '\0'), bomb));
-  std::string out;
+  std::string out = "kept";
   EXPECT_FALSE(ZLibUtil::inflate(bomb, out));
+
+  std::string packed;
+  ASSERT_TRUE(ZLibUtil::deflate(std::string(100'000, 'x'), packed));
+  EXPECT_FALSE(ZLibUtil::inflate(packed, out, 99'999));
+  EXPECT_EQ(out, "kept");
+  ASSERT_TRUE(ZLibUtil::inflate(packed, out, 100'000));
+  EXPECT_EQ(out.size(), 100'000U);
 }
 
 }  // namespace

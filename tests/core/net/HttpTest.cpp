@@ -8,8 +8,10 @@
 #include "core/stream/Processor.h"
 #include "core/thread/Semaphore.h"
 #include "tests/core/stream/Greeting.h"
+#include "tests/support/Flood.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Memory.h"
 #include "tests/support/Pump.h"
 #include "tests/support/TempFolder.h"
 
@@ -192,12 +194,29 @@ TEST_F(HttpProtocolTest, A404ASilentServerAndAnOversizedAnswerGiveTheErrorEvent)
   const std::string good = framed(pong, "down");
   server.serve("/absent", {.status = 404, .body = good});
   server.serve("/silent", {.body = good, .silent = true});
-  server.serve("/huge", {.body = good + std::string(HttpCurl::kMaxAnswerSize + 1 - good.size(), ' ')});
+  server.serve("/huge", {.body = good + std::string(Framing::kMaxInflatedMessageSize + 1 - good.size(), ' ')});
 
   EXPECT_THAT(exchange("/absent"), failsAt("/absent"));
   EXPECT_THAT(exchange("/huge"), failsAt("/huge"));
   EXPECT_THAT(exchange("/silent", "ping", 2), failsAt("/silent"));
   EXPECT_THAT(log.lines(), testing::AllOf(SizeIs(3), testing::Each("error:EventHttpProtocolMan, onResponseFailed")));
+}
+
+TEST_F(HttpProtocolTest, AShortAnswerThatWouldBuildTooMuchFailsAndCostsLittleMemory) {
+  // Unbounded, these would claim gigabytes; so limited, they fail an allocation and the test instead of the machine.
+  test::limitAddressSpaceGrowth(size_t{2} << 30);
+  constexpr size_t kFewMegabytes = size_t{16} << 20;
+  for (const size_t inflated : {ZLibUtil::kMaxInflatedSize - 1, Framing::kMaxInflatedMessageSize - 1}) {
+    std::string flood = test::deflatedZeros(inflated);
+    RC4("down").crypt(flood, flood);
+    server.serve("/flood", {.body = flood});
+    const size_t before = test::residentBytes();
+    test::resetPeak();
+
+    EXPECT_THAT(exchange("/flood"), failsAt("/flood"));
+    EXPECT_LT(test::peakResidentBytes(), before + kFewMegabytes) << inflated;
+    EXPECT_TRUE(log.contains("error:HttpProtocolMan, received invalid protocol"));
+  }
 }
 
 TEST_F(HttpProtocolTest, TheLongestRequestArrivesWholeAndALongerOneIsNotSent) {

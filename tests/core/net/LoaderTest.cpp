@@ -58,6 +58,9 @@ TEST_F(LoaderTest, AUrlLoaderFramesBothDirections) {
     return test::HttpAnswer{.body = *farEnd.frame(farEnd.unframe(request.body) + " again", "server")};
   });
   server.serve("/plain", {.body = "not deflated"});
+  // A download, unlike a message, may inflate to megabytes.
+  const std::string large(3 * Framing::kMaxInflatedMessageSize, 'x');
+  server.serve("/large", {.body = *farEnd.frame(large, "server")});
   URLLoader loader;
   loader.setCompress(true);
   loader.setEncryptKey("down", "up");
@@ -73,6 +76,10 @@ TEST_F(LoaderTest, AUrlLoaderFramesBothDirections) {
   EXPECT_THAT(events(), ElementsAre(kEventTypeLoadStart, kEventTypeLoadComplete));
   EXPECT_EQ(loader.getContent(), "");
   EXPECT_EQ(loader.getIdentity(), server.url("/plain"));
+
+  loader.get(server.url("/large"), "", 60, 0);
+  EXPECT_THAT(events(), ElementsAre(kEventTypeLoadStart, kEventTypeLoadComplete));
+  EXPECT_TRUE(loader.getContent() == large);
 
   const test::LogCapture log;
   loader.post(server.url("/twice"), "", "", 60, 0);

@@ -2,11 +2,15 @@
 #include <gmock/gmock.h>
 #include <netinet/tcp.h>
 
+#include "core/codec/RC4.h"
+#include "core/codec/ZLibUtil.h"
 #include "core/net/socket/ClientConnection.h"
 #include "core/thread/BlockingQueue.h"
 #include "tests/core/stream/Greeting.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/Flood.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Memory.h"
 
 namespace tav {
 namespace {
@@ -188,6 +192,22 @@ TEST_F(SocketTest, MessagesAreFramedBothWaysAndABadOneEndsTheConnection) {
   server.write(framed(R"({"type": 9001, "text": "hi"})") + framed("no message"));
   EXPECT_EQ(farEnd.unframe(server.readToEnd().substr(4)), farEnd.encodeMessage(test::Greeting("re: hi")));
   EXPECT_THAT(hear(2), ElementsAre("protocol error", "closed 2"));
+}
+
+TEST_F(SocketTest, AFrameThatInflatesFarPastAnyMessageEndsTheConnectionCheaply) {
+  test::limitAddressSpaceGrowth(size_t{2} << 30);
+  static_cast<MessageFraming&>(*client) = {{.receiveKey = "down", .compress = true},
+                                           JsonProtocolCoder::getDefaultInstance()};
+  connect();
+  std::string flood = test::deflatedZeros(ZLibUtil::kMaxInflatedSize - 1);
+  RC4("down").crypt(flood, flood);
+  ASSERT_LE(flood.size(), MessageFraming::kMaxMessageSize);
+  const size_t before = test::residentBytes();
+  test::resetPeak();
+
+  server.write(frame(flood));
+  EXPECT_THAT(hear(2), ElementsAre("protocol error", "closed 2"));
+  EXPECT_LT(test::peakResidentBytes(), before + (size_t{16} << 20));
 }
 
 TEST_F(SocketTest, AConnectionThatIsDestroyedWhileItClosesIsCalledNoMore) {

@@ -15,6 +15,7 @@
 namespace tav {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -184,11 +185,21 @@ TEST(ResUpdateTest, AListenerMayCheckAgainFromTheFailedEvent) {
   EXPECT_EQ(read("a"), "new a");
 }
 
-TEST(ResUpdateTest, AListThatIsAbsentBrokenOrReachesOutOfTheCacheChangesNothing) {
+TEST(ResUpdateTest, AListThatIsAbsentBrokenOrNamesAForbiddenPlaceChangesNothing) {
   App app;
   const auto fails = ElementsAre("check", "failed");
-  for (const auto& [directory, digest] : {std::pair{"..", "V2"}, {"/tmp", "V2"}, {"m", "../../V2"}, {"m m", "V2"}}) {
-    EXPECT_THAT(app.check(directory, digest), fails);
+  // The first would be written where the digest file is, which then names it as the list at the next start.
+  const std::string digestFile = kFileMapMetaMD5FileRelPath;
+  const size_t slash = digestFile.find('/');
+  app.server.serve("/" + digestFile, {.body = encoded("a 2 A2 1 0 0\nb 1 B1 5 0 0\n")});
+  app.server.serve("/2/A2", {.body = "new a"});
+  const std::pair<std::string, std::string> places[] = {{digestFile.substr(0, slash), digestFile.substr(slash + 1)},
+                                                        {"..", "V2"},
+                                                        {"/tmp", "V2"},
+                                                        {"m", "../../V2"},
+                                                        {"m m", "V2"}};
+  for (const auto& [directory, digest] : places) {
+    EXPECT_THAT(app.check(directory, digest), fails) << directory << "/" << digest;
   }
   EXPECT_THAT(app.requestedPaths(), IsEmpty());
 
@@ -198,6 +209,11 @@ TEST(ResUpdateTest, AListThatIsAbsentBrokenOrReachesOutOfTheCacheChangesNothing)
   EXPECT_THAT(app.check("m", "V2"), fails);
   for (const char* list : {"a ../.. game.data 1 0 0\n", "a 1 ../../../x 1 0 0\n", "a /etc x 1 0 0\n", "a\n", "\n"}) {
     EXPECT_THAT(app.updateTo("V2", list), fails) << list;
+  }
+  // Neither the digest file nor a list, the one in use or the new one, nor a folder of theirs is any resource's.
+  const std::string digestPlace = std::string(digestFile).replace(slash, 1, " ");
+  for (const std::string& place : {digestPlace, "./m V1"s, "m V2"s, digestFile + " x"}) {
+    EXPECT_THAT(app.updateTo("V2", "a " + place + " 1 0 0\nb 2 B2 1 0 0\n"), fails) << place;
   }
 
   EXPECT_THAT(app.requestedPaths(), testing::Each("/m/V2"));

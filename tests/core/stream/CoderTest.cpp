@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
+#include <json/value.h>
 
+#include "core/stream/JsonText.h"
 #include "core/stream/Processor.h"
 #include "core/stream/ProtocolCoder.h"
 #include "core/stream/StreamCoder.h"
 #include "core/util/Random.h"
 #include "tests/core/stream/Greeting.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Memory.h"
 
 namespace tav {
 namespace {
@@ -19,6 +22,29 @@ const BinaryProtocolCoder kBinary;
 const JsonProtocolCoder kJson;
 const KeyedProtocolCoder kKeyed;
 const ProtocolCoder* const kCoders[] = {&kBinary, &kJson, &kKeyed};
+
+/// Holds many records, each of which a decoder makes from a text of two bytes.
+struct Crowd : JsonRecord<Crowd, Protocol> {
+  static constexpr int kType = 9003;
+
+  Crowd() : Record(kType) {}
+
+  static void fields(auto& self, auto&& visit) { visit("greetings", self.greetings); }
+
+  std::vector<Greeting> greetings;
+};
+
+const ProtocolRegister kCrowdKind(Crowd::kType, &makeProtocol<Crowd>);
+
+std::string repeated(std::string_view piece, size_t times) {
+  std::string text;
+  for (size_t time = 0; time < times; ++time) text += piece;
+  return text;
+}
+
+std::string crowdOf(size_t greetings) {
+  return R"({"type": 9003, "greetings": [)" + repeated("{},", greetings) + "{}]}";
+}
 
 std::string encoded(const ProtocolCoder& coder, const Protocol& protocol) {
   std::string bytes = "replaced";
@@ -60,6 +86,32 @@ TEST(CoderTest, EachCoderContainsItsFailures) {
               ElementsAre("error:BinaryProtocolCoder decode exception", "error:JsonProtocolCoder decode exception",
                           "error:KeyedProtocolCoder decode exception", "error:BinaryStreamCoder decode exception",
                           "error:JsonStreamCoder decode exception", "error:KeyedStreamCoder decode exception"));
+}
+
+TEST(CoderTest, ATextNestedTooDeeplyIsNoJson) {
+  const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  Json::Value value;
+  EXPECT_TRUE(parseJson(nested(kMaxJsonDepth), value));
+  EXPECT_FALSE(parseJson(nested(kMaxJsonDepth + 1), value));
+}
+
+TEST(CoderTest, AShortTextThatWouldBuildTooMuchIsRefusedWithLittleMemory) {
+  const test::LogCapture quiet;
+  const std::string zeros = "[" + repeated("0,", 500'000) + "0]";
+  // Each but the first and the last hides the values from a count that reads comments or strings otherwise than the
+  // reader does.
+  const std::string texts[] = {zeros, "// \"\r" + zeros, "/* \" */" + zeros, R"(["\"", "\\", )" + zeros.substr(1),
+                               crowdOf(200'000)};
+  for (const std::string& text : texts) {
+    const size_t before = test::residentBytes();
+    test::resetPeak();
+    EXPECT_EQ(kJson.decode(text), nullptr);
+    EXPECT_LT(test::peakResidentBytes(), before + (size_t{16} << 20)) << text.substr(0, 60);
+  }
+
+  const auto crowd = kJson.decode(crowdOf(1000));
+  ASSERT_NE(crowd, nullptr);
+  EXPECT_EQ(static_cast<const Crowd&>(*crowd).greetings.size(), 1001U);
 }
 
 TEST(CoderTest, TruncatedBytesFailAndGarbledOnesNeverThrow) {

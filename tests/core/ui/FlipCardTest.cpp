@@ -139,8 +139,9 @@ TEST_F(Card, FallsBackFromASmallLiftAndStaysAfterALargerOne) {
   EXPECT_EQ(card->factor(), 0);
 }
 
-TEST_F(Card, EndsOnceAndIsNotDeformedAfterwards) {
+TEST_F(Card, EndsOnceAndIsNotDeformedAfterwardsButLiesFlatForAnotherCorner) {
   card->mesh().setDeformerType(FlipCardMesh::DeformerType::kCylinder);
+  const Image flat = rig.drawFrame();
   pull({11, 200, 210});
   const Image ended = rig.drawFrame();
   rig.moveTo({300, 20});
@@ -148,6 +149,8 @@ TEST_F(Card, EndsOnceAndIsNotDeformedAfterwards) {
 
   EXPECT_EQ(heard, "start end ");
   EXPECT_TRUE(rig.drawFrame().pixels == ended.pixels);
+  rig.press({20, 460});
+  EXPECT_TRUE(rig.drawFrame().pixels == flat.pixels);
 }
 
 TEST_F(Card, AStartHandlerMayRefuseTheTouch) {

@@ -78,6 +78,25 @@ TEST_F(Modals, APressOnTheOverlayOutlivesALayerThatComesBeneathIt) {
   EXPECT_EQ(taps, "o");
 }
 
+TEST_F(Modals, ALayerThatComesBackWithItsDarkeningAppearsToNoOne) {
+  struct Counting : Node {
+    void onAppear() override { ++appearances; }
+    int appearances = 0;
+  };
+  auto* host = scene->addChild(make<Node>());
+  auto* modal = host->addChild(ModalLayer::create(kDim, true, false));
+  auto* child = modal->addChild(make<Counting>());
+  run(0.4F);
+
+  const Ref<Node> kept(host);
+  host->removeFromParent();
+  scene->addChild(kept);
+  run(0.1F);
+  EXPECT_EQ(child->appearances, 1);
+  EXPECT_EQ(modal->scale(), Vec2(1, 1));
+  EXPECT_EQ(modal->getBg()->opacity(), kDim.a);
+}
+
 TEST_F(Modals, AFlashTakesNoTapOnceItIsLeaving) {
   addButton(show<FlashModalLayer>().get(), 'z');
   run(1);
@@ -141,9 +160,12 @@ TEST_F(Modals, AnIndicatorsStopIsHeardOnceHoweverItEnds) {
     run(2);
     EXPECT_EQ(stops, 0);
 
+    // A finger that rests on the indicator keeps it alive, but the wait has ended all the same.
+    director.input().touchBegan({10, 10});
     end();
     run(1);
     EXPECT_EQ(stops, 1);
+    director.input().touchEnded({10, 10});
     start();
     IndicatorLayer::stop();
     EXPECT_EQ(stops, 1);

@@ -2,6 +2,7 @@
 
 #include "core/ui/PagedScrollView.h"
 #include "core/ui/ScrollControls.h"
+#include "platform/engine/widget/Menu.h"
 #include "tests/support/Stage.h"
 
 namespace tav {
@@ -39,6 +40,28 @@ TEST_F(Pages, ARangeMovesTheViewIntoItAndCanStopTheDrag) {
   director.input().touchBegan({50, 50});
   director.input().touchMoved({-30, 50});
   EXPECT_EQ(view->container()->position(), Vec2(100, 0));
+  director.input().touchEnded({-30, 50});
+  run(0.3F);
+
+  // A first page above the last: a page from the first on goes to the last.
+  view->setScrollRange(2, 1, false);
+  view->moveToPage(5, false);
+  EXPECT_EQ(view->currentPage(), 1);
+}
+
+TEST_F(Pages, TakesNoTouchOutsideItsRectangle) {
+  int beneath = 0;
+  scene->addChild(make<Menu>(make<MenuItem>([&] { ++beneath; }, Size(640, 960))), -1);
+  drag({150, 50}, {50, 50});
+  drag({50, 150}, {50, 50});
+  run(0.3F);
+  EXPECT_EQ(beneath, 2);
+  EXPECT_EQ(view->container()->position(), Vec2(0, 0));
+
+  drag({90, 90}, {20, 90});
+  run(0.3F);
+  EXPECT_EQ(beneath, 2);
+  EXPECT_EQ(view->currentPage(), 1);
 }
 
 TEST_F(Pages, ControlsFireOnATapButNotOnADragNorWhereTheyAreClippedAway) {

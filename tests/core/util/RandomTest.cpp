@@ -2,6 +2,7 @@
 
 #include "core/util/MTRandom.h"
 #include "core/util/Random.h"
+#include "tests/support/EarlierRun.h"
 
 namespace tav {
 namespace {
@@ -76,6 +77,14 @@ TEST(RandomTest, AShuffleIsUniformAndRepeatsFromItsSeed) {
   };
   EXPECT_THAT(shuffles(), testing::AllOf(testing::SizeIs(6), Each(Pair(testing::_, about(2000)))));
   EXPECT_EQ(shuffles(), shuffles());
+}
+
+TEST(RandomTest, EveryRunStartsFromStateOfItsOwn) {
+  const auto firstDraws = [] {
+    return test::earlierRun(
+        [] { return std::to_string(Random::i32RandomUniform()) + " " + std::to_string(Random::i64RandomUniform()); });
+  };
+  EXPECT_NE(firstDraws(), firstDraws());
 }
 
 TEST(RandomTest, SeedsFromOutsideDifferAndAReloadSkipsTheRestOfTheState) {

@@ -4,30 +4,20 @@
 
 namespace {
 
-/// The faults that the prize wheels show today, which are being mended.
-constexpr test::AwaitingMend kAwaitingMend[] = {
-    {"bonus-01-opened", R"(crowds "$)"},
-    {"bonus-01-opened", R"(overlaps "$)"},
-    {"bonus-14-opened", R"(crowds "$)"},
-    {"bonus-14-opened", R"(overlaps "$)"},
-    {"bonus-14-played", R"(crowds "$)"},
-    {"bonus-14-played", R"(overlaps "$)"},
-    {"bonus-14-played", "lies under higherlevel.png"},
-    {"bonus-18-opened", R"(crowds "$)"},
-    {"bonus-18-opened", R"(overlaps "$)"},
-};
-
-/// Every bonus game in each language, as it opens and after the player's first choices, and then the card table.
+/// Every bonus game in each language, as it opens, before each of the player's choices from the third on, when what
+/// the earlier ones revealed stands side by side, once it has paid and nothing is left to choose, and then the card
+/// table.
 class BonusGallery : public testing::TestWithParam<std::tuple<int, const char*>> {
  protected:
   void look(const std::string& name) {
     const auto [machine, locale] = GetParam();
     const std::string state = tav::formatText("bonus-%02d-%s", machine, name);
     rig.screenshot(state + "-" + locale);
-    rig.expectLegible(state, kAwaitingMend);
+    rig.expectLegible(state);
   }
 
-  test::BonusRig rig{{.rig = {.locale = std::get<1>(GetParam())}}};
+  test::BonusRig rig{
+      {.rig = {.seed = static_cast<uint32_t>(std::get<0>(GetParam())), .locale = std::get<1>(GetParam())}}};
 };
 
 TEST_P(BonusGallery, EveryTextReads) {
@@ -35,10 +25,17 @@ TEST_P(BonusGallery, EveryTextReads) {
   rig.run(1);
   look("opened");
   size_t taps = 0;
+  bool paid = false;
   rig.runUntil([&] {
     if (!rig.find<BonusScene>()) return true;
-    if (const auto choices = rig.choices(); !choices.empty()) {
+    const auto choices = rig.choices();
+    if (choices.empty() && !paid && test::SlotRig::game().result.bonusWin > 0) {
+      paid = true;
+      rig.run(0.5);
+      if (rig.find<BonusScene>() && rig.choices().empty()) look("paid");
+    } else if (!choices.empty()) {
       if (taps == 2) look("played");
+      if (taps > 2) rig.expectLegible(tav::formatText("bonus-%02d-choice-%u", std::get<0>(GetParam()), taps + 1));
       rig.tap(choices[taps++ * 7 % choices.size()]);
     }
     return false;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "core/util/Format.h"
 #include "game/bonus/BonusScene.h"
 #include "game/bonus/doublewin/DoubleWinScene.h"
@@ -19,6 +21,8 @@ using test::kRich;
 using test::kTopLevel;
 
 constexpr int kOceanMachine = 1;
+constexpr int kEgyptMachine = 2;
+constexpr int kAdventureMachine = 3;
 constexpr int kJapanMachine = 4;
 constexpr int kChinaMachine = 5;
 constexpr int kPirateMachine = 6;
@@ -60,6 +64,23 @@ TEST_P(EveryBonusGame, PaysWhatItShowsAndThatIsTheNextStake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, EveryBonusGame, testing::Range(1, 21));
+
+TEST(BonusGame, IsNotBuiltOnTablesThatItCannotPlayTo) {
+  BonusRig rig;
+  rig.launchAs({.machine = kOceanMachine});
+  ConfigMan& tables = *ConfigMan::getInstance();
+  const int games[] = {kEgyptMachine, kAdventureMachine, kJapanMachine, kChinaMachine, kPirateMachine};
+  for (const int game : games) ASSERT_TRUE(tables.createBonusScene(game)) << game;
+
+  Weights topRung(12);
+  topRung.back() = 1;
+  tables.setHiloBonusGameProbs(topRung, std::vector<int>(12, 5));  // No rung above the last win for the marker.
+  std::vector<int> sixteenValues(16);
+  std::iota(sixteenValues.begin(), sixteenValues.end(), 1);
+  tables.setMatchTwoBonusGameProbs({1}, sixteenValues);  // The pair may come after the last tile.
+  tables.setChooseBonusGameProbs({0, 1}, {5});           // A weight without its payout.
+  for (const int game : games) EXPECT_FALSE(tables.createBonusScene(game)) << game;
+}
 
 TEST(BonusGame, CoinsThatArriveMeanwhileStayAndBackEndsItOnceWithTheRunningWin) {
   BonusRig rig;
@@ -133,6 +154,21 @@ TEST(HiLo, TheLongestClimbLightsAndPaysEachRungAndTheLossTakesNothing) {
   EXPECT_NEAR(rig.runUntil([&] { return rig.board(); }), 2, 0.1);
   EXPECT_EQ(rig.game().coins, entry + bet * payout.back());
 }
+
+class HiLoThemes : public testing::TestWithParam<int> {};
+
+TEST_P(HiLoThemes, TheMarkerLiesOverTheLadderSaveOnTheChinaScroll) {
+  BonusRig rig;
+  rig.winBonusGame(GetParam());
+  rig.runUntil([&] { return rig.showsPicture("bonusgame_frame"); });
+  const std::vector<Sprite*> drawn = rig.findAll<Sprite>();
+  const auto marker = std::ranges::find(drawn, rig.picture("bonusgame_frame"));
+  const std::vector<Sprite*> coins = rig.pictures("hilo_coin_dark");
+  ASSERT_EQ(coins.size(), size_t{HiLoRule::kRungs});
+  for (Sprite* coin : coins) EXPECT_EQ(std::ranges::find(drawn, coin) < marker, GetParam() != kChinaMachine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, HiLoThemes, testing::Values(3, 5, 8, 10, 12, 16, 19));
 
 TEST(Choose, TheStopHalvesTheTotalAndRevealsTheRestAndBackThenEndsItOnce) {
   BonusRig rig({.rig = {.locale = "zh_CN"}});

@@ -60,6 +60,30 @@ TEST_F(BonusRules, EveryHiLoDigitAgreesWithItsVerdictHoweverThePlayerGuesses) {
   EXPECT_EQ(HiLoRule(tuning.hiloBonusGameProbs, tuning.hiloBonusGamePayout).multiplier(11), 43);
 }
 
+TEST_F(BonusRules, ThePlannedLastWinLeavesADigitEitherSideOrFromNextToTheEndLosesInstead) {
+  // The first guess is right and heads for an end; the second is the planned last win.
+  for (const bool higher : {true, false}) {
+    const int nextToTheEnd = higher ? HiLoRule::getMaxNumber() - 1 : HiLoRule::getMinNumber() + 1;
+    int lostNextToTheEnd = 0;
+    for (int game = 0; game < 2'000; ++game) {
+      HiLoRule rule({0, 1}, {2, 3, 5});
+      rule.guessHighLower(higher);
+      const int from = rule.curNumber();
+      rule.guessHighLower(higher);
+      if (from == nextToTheEnd) {
+        ++lostNextToTheEnd;
+        ASSERT_TRUE(rule.gameOver());
+        ASSERT_EQ(rule.lastWinIndex(), 0);
+      } else if (from != nextToTheEnd + (higher ? 1 : -1)) {
+        ASSERT_FALSE(rule.gameOver()) << from;
+        ASSERT_THAT(rule.curNumber(),
+                    testing::AllOf(testing::Gt(HiLoRule::getMinNumber()), testing::Lt(HiLoRule::getMaxNumber())));
+      }
+    }
+    EXPECT_GT(lostNextToTheEnd, 0);
+  }
+}
+
 TEST_F(BonusRules, ThePicksBeforeTheStopAreNearlyEqualAndAddUpToTheDrawnTotal) {
   expectFollows(tuning.chooseBonusGameProbs, [this] {
     const std::vector<int> values = choose::deal(tuning.chooseBonusGameProbs, tuning.chooseBonusGamePayout);
@@ -88,7 +112,7 @@ TEST_F(BonusRules, EachWheelLevelStopsByItsOwnWeightsAndPaysItsOwnRange) {
   WheelRule wheel(tuning.rouletteProbs, {{3, 9}, {5, 12}, {7, INT32_MAX}}, 100);
   const std::pair<int64_t, int64_t> ranges[] = {{300, 900}, {500, 1196}, {700, 214'748'364'700}};
   for (const auto& range : ranges) {
-    expectFollows(tuning.rouletteProbs[wheel.level()], [&] { return wheel.classOf(wheel.spin()); });
+    expectFollows(tuning.rouletteProbs[wheel.wheelLevel()], [&] { return wheel.classOf(wheel.spin()); });
     EXPECT_EQ(std::pair(wheel.getCoinReward(1), wheel.getCoinReward(WheelRule::kHighestClass)), range);
     wheel.climb();
   }

@@ -14,7 +14,7 @@ class InventoryTest : public DataFixture {
  protected:
   InventoryTest() {
     ItemManager::getInstance()->setLimitedSpinWinMultiplyItemConfig({decoded<LimitedSpinWinMultiplyItemConfig>(
-        parsed(R"({"itemId": 7, "pileLimit": 5, "multiply": 3, "spin": 10})"))});
+        parsed(R"({"itemId": 7, "pileLimit": 5, "multiply": 3, "spin": 10, "icon": "ui/item/triple.png"})"))});
   }
 
   Inventory& inventory = game.inventory;
@@ -36,6 +36,20 @@ TEST_F(InventoryTest, RefusesUnknownItemsAndThoseWithoutRoom) {
     EXPECT_FALSE(inventory.checkAddItem(item));
     EXPECT_EQ(inventory.addItem(item), Inventory::kNoSlot);
   }
+  EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
+TEST_F(InventoryTest, RefusesItemsThatTheScreensCannotShow) {
+  for (const char* icon : {"../../files/game.data", "/etc/icon.png", "ui\\item.png", ""}) {
+    LimitedSpinWinMultiplyItemConfig config;
+    config.itemId = kTripleWin;
+    config.pileLimit = 5;
+    config.icon = icon;
+    ItemManager::getInstance()->setLimitedSpinWinMultiplyItemConfig({config});
+    EXPECT_FALSE(inventory.checkAddItem({kTripleWin, 1})) << icon;
+    EXPECT_EQ(inventory.addItem({kTripleWin, 1}), Inventory::kNoSlot) << icon;
+  }
+  EXPECT_THAT(inventory.items, testing::Each(testing::Property(&ItemData::isEmpty, true)));
   EXPECT_THAT(takeEvents(), IsEmpty());
 }
 

@@ -30,6 +30,23 @@ TEST_F(RewardTest, AppliesItsOperationsInOrderAfterTheRoundTrip) {
   EXPECT_THAT(takeEvents(), ElementsAre("CoinChanged", "CoinChanged", "LevelChanged", "InventoryAddItem 0"));
 }
 
+TEST_F(RewardTest, ACopyTakesTheOperationsOverAndLeavesTheRest) {
+  auto source = std::make_unique<RewardRecord>(giftOf({R"({"op": 3, "coin": 7})", R"({"op": 3, "coin": 5})"}));
+  RewardRecord copy = *source;
+  EXPECT_TRUE(source->operations.empty());
+  EXPECT_EQ(std::tuple(source->rewardId, source->title), std::tuple(5, "Welcome"));
+  source.reset();
+
+  const RewardRecord& same = copy;
+  copy = same;
+  RewardRecord assigned = giftOf({R"({"op": 1, "level": 3})"});
+  assigned = copy;
+  EXPECT_TRUE(copy.operations.empty());
+  game.coins = 0;
+  assigned.apply();
+  EXPECT_EQ(std::tuple(game.coins, assigned.operations.size()), std::tuple(12, 2U));
+}
+
 TEST_F(RewardTest, AMalformedOperationIsDroppedAlone) {
   const Json::Value malformed[] = {"not json",
                                    "5",

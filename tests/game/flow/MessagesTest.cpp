@@ -1,8 +1,11 @@
+#include "core/stream/DecodeBudget.h"
 #include "core/stream/JsonText.h"
 #include "core/stream/Processor.h"
 #include "core/stream/ProtocolCoder.h"
 #include "game/flow/messages/ServerRecords.h"
 #include "tests/game/flow/FlowRig.h"
+#include "tests/support/Memory.h"
+#include "tools/server/Answers.h"
 
 namespace test {
 namespace {
@@ -66,6 +69,29 @@ TEST(Messages, AListKeepsTheOrderOfItsGoodEntries) {
   ASSERT_EQ(texts.size(), 2U);
   EXPECT_EQ(json(texts[0].asString())["logicServer"], "a");
   EXPECT_EQ(json(texts[1].asString())["reward"], 5);
+}
+
+TEST(Messages, TheServerInformationTakesLittleOfItsBudget) {
+  const server::Answers answers("http://127.0.0.1:1", "{}");
+  Json::Value request;
+  request["type"] = kC2SGetServerInfo;
+  const std::string text = tav::styledJson(answers.to(request));
+  const tav::DecodeBudget::Scope budget;
+  EXPECT_NE(coder().decode(text), nullptr);
+  EXPECT_LT(tav::DecodeBudget::used(), tav::DecodeBudget::kBytes / 8);
+}
+
+TEST(Messages, AListOfManyMessagesFailsWholeOnceTheyOverspendTheirBudget) {
+  const LogCapture log;
+  // Each of these few bytes would become server information, which is a large record.
+  const std::string text = listOf(std::vector<std::string>(20'000, R"({"type": 4})"));
+  ASSERT_LT(text.size(), size_t{1} << 20);
+  const size_t before = residentBytes();
+  resetPeak();
+
+  EXPECT_EQ(coder().decode(text), nullptr);
+  EXPECT_LT(peakResidentBytes(), before + (size_t{16} << 20));
+  EXPECT_THAT(log.lines(), testing::ElementsAre("error:JsonProtocolCoder decode exception"));
 }
 
 TEST(Messages, ListsNestOnlySoDeep) {

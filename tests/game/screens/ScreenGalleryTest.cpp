@@ -2,6 +2,7 @@
 #include "game/data/event/EventMan.h"
 #include "game/data/tuning/BetConfig.h"
 #include "game/flow/LogicMan.h"
+#include "game/screens/slot/presentation/WinFlashes.h"
 #include "tests/game/screens/map/MapRig.h"
 #include "tests/support/rig/SlotRig.h"
 
@@ -9,90 +10,15 @@ namespace {
 
 using test::SlotRig;
 
-/// The faults that the machine screen and the maps show today, which are being mended.
-constexpr test::AwaitingMend kAwaitingMend[] = {
-    {"zh_CN-machine-", R"("总下注" at)"},
-    {"en_US-machine-01-won", R"(crowds "750000.00")"},
-    {"zh_CN-machine-01-won", R"(crowds "750000.00")"},
-    {"en_US-machine-02-won", R"(crowds "750000.00")"},
-    {"zh_CN-machine-02-won", R"(crowds "750000.00")"},
-    {"en_US-machine-03-won", R"(crowds "750000.00")"},
-    {"zh_CN-machine-03-won", R"(crowds "750000.00")"},
-    {"en_US-machine-05-won", R"(crowds "750000.00")"},
-    {"zh_CN-machine-05-won", R"(crowds "750000.00")"},
-    {"en_US-machine-06-won", R"(crowds "750000.00")"},
-    {"zh_CN-machine-06-won", R"(crowds "750000.00")"},
-    {"en_US-machine-01-b", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"zh_CN-machine-01-b", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"en_US-machine-01-b", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"zh_CN-machine-01-b", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"en_US-machine-01-won", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"zh_CN-machine-01-won", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"en_US-machine-01-won", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"zh_CN-machine-01-won", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"en_US-machine-02-b", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"zh_CN-machine-02-b", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"en_US-machine-02-b", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"zh_CN-machine-02-b", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"en_US-machine-02-b", "runs over the edge of fish_food_progress_bg.png"},
-    {"zh_CN-machine-02-b", "runs over the edge of fish_food_progress_bg.png"},
-    {"en_US-machine-02-won", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"zh_CN-machine-02-won", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"en_US-machine-02-won", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"zh_CN-machine-02-won", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"en_US-machine-03-b", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"zh_CN-machine-03-b", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"en_US-machine-03-b", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"zh_CN-machine-03-b", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"en_US-machine-03-won", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"zh_CN-machine-03-won", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"en_US-machine-03-won", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"zh_CN-machine-03-won", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"en_US-machine-05-b", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"zh_CN-machine-05-b", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"en_US-machine-05-b", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"zh_CN-machine-05-b", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"en_US-machine-05-b", "runs over the edge of fish_food_progress_bg.png"},
-    {"zh_CN-machine-05-b", "runs over the edge of fish_food_progress_bg.png"},
-    {"en_US-machine-05-won", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"zh_CN-machine-05-won", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"en_US-machine-05-won", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"zh_CN-machine-05-won", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"en_US-machine-06-b", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"zh_CN-machine-06-b", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"en_US-machine-06-b", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"zh_CN-machine-06-b", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"en_US-machine-06-won", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"zh_CN-machine-06-won", "runs over the edge of icon_item_doubleexp_20spins.png"},
-    {"en_US-machine-06-won", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"zh_CN-machine-06-won", "runs over the edge of icon_item_doublewin_20spins.png"},
-    {"en_US-machine-06-won", "runs over the edge of fish_food_progress_bg.png"},
-    {"zh_CN-machine-06-won", "runs over the edge of fish_food_progress_bg.png"},
-    {"en_US-machine-06-won", "runs over the edge of bubble.png"},
-    {"zh_CN-machine-06-won", "runs over the edge of bubble.png"},
-    {"en_US-map-1", "lies under ui_fish_light_"},
-    {"zh_CN-map-1", "lies under ui_fish_light_"},
-    {"en_US-map-2", "lies under ui_fish_light_"},
-    {"zh_CN-map-2", "lies under ui_fish_light_"},
-    {"en_US-map-3", "lies under ui_fish_light_"},
-    {"zh_CN-map-3", "lies under ui_fish_light_"},
-    {"en_US-map-2-start", "runs over the edge of the button maya_btn_on.png"},
-    {"zh_CN-map-2-start", "runs over the edge of the button maya_btn_on.png"},
-    {"en_US-map-3-start", "runs over the edge of the button lighthouse_btn_on.png"},
-    {"zh_CN-map-3-start", "runs over the edge of the button lighthouse_btn_on.png"},
-};
-
-void expectLegible(const test::Rig& rig, const std::string& state) { rig.expectLegible(state, kAwaitingMend); }
-
-/// A machine of each reel layout, in each language: as it is entered, with two boosts running, and after a win of
-/// many coins.
+/// Every machine in each language: as it is entered, with the paylines and their badges over the reels, with two
+/// boosts running, and while a win of many coins is being shown on every line and after it.
 class MachineGallery : public testing::TestWithParam<std::tuple<int, const char*>> {
  protected:
   void look(const std::string& name) {
     const auto [machine, locale] = GetParam();
     const std::string state = tav::formatText("%s-machine-%02d-%s", locale, machine, name);
     rig.screenshot(state);
-    expectLegible(rig, state);
+    rig.expectLegible(state);
   }
 
   SlotRig rig{{.server = "{}", .rig = {.locale = std::get<1>(GetParam())}}};
@@ -100,7 +26,7 @@ class MachineGallery : public testing::TestWithParam<std::tuple<int, const char*
 };
 
 TEST_P(MachineGallery, EveryTextReads) {
-  rig.launchAs({.level = 150, .coins = 98'765'432'100, .machine = std::get<0>(GetParam())});
+  rig.launchAs({.level = 205, .coins = 98'765'432'100, .machine = std::get<0>(GetParam())});
   rig.run(0.5);
   look("entered");
 
@@ -113,13 +39,57 @@ TEST_P(MachineGallery, EveryTextReads) {
   LogicMan::getInstance()->changeBetLevelWithoutCheck(BetConfig::getMaxBetLevel(game.level));
   SlotRig::drawOnly({SlotRig::kPlainSymbol}, 5);
   rig.spin();
+  rig.run(0.3);
+  look("presenting");
   rig.runUntil([&] { return rig.hasControls(); });
   rig.run(4);
   look("won");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, MachineGallery,
-                         testing::Combine(testing::Values(1, 2, 5, 3, 6), testing::Values("en_US", "zh_CN")));
+INSTANTIATE_TEST_SUITE_P(Machines, MachineGallery,
+                         testing::Combine(testing::Range(1, 22), testing::Values("en_US", "zh_CN")));
+
+class FlashGallery : public testing::TestWithParam<const char*> {
+ protected:
+  void look(const std::string& name) {
+    const std::string state = std::string(GetParam()) + "-" + name;
+    rig.screenshot(state);
+    rig.expectLegible(state);
+  }
+
+  SlotRig rig{{.rig = {.locale = GetParam()}}};
+};
+
+/// The flashes of a big win and of free spins won, and the first free spin with its count rising through the tank.
+TEST_P(FlashGallery, EveryTextReads) {
+  rig.launchAs({.level = 16, .machine = 1});
+  SlotRig::drawOnly({SlotRig::kPlainSymbol}, 10);
+  rig.spin();
+  rig.waitFor<BigWinFlash>();
+  rig.run(1);
+  look("big-win");
+  rig.runUntil([&] { return !rig.find<BigWinFlash>(); });
+
+  SlotRig::drawOnly({kSymbolScatter});
+  rig.spin();
+  rig.waitFor<FreeSpinWelcomeFlash>();
+  rig.run(1);
+  look("free-spins-won");
+  rig.runUntil([&] { return rig.isSpinning(); });
+  rig.run(1);
+  look("free-spin");
+}
+
+TEST_P(FlashGallery, TheWelcomeToABonusGameReads) {
+  rig.launchAs({.level = 16, .machine = 2});
+  SlotRig::drawOnly({kSymbolBonus});
+  rig.spin();
+  rig.waitFor<BonusWelcomeFlash>();
+  rig.run(1);
+  look("bonus-won");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FlashGallery, testing::Values("en_US", "zh_CN"));
 
 class MapGallery : public testing::TestWithParam<const char*> {
  protected:
@@ -131,20 +101,63 @@ TEST_P(MapGallery, EveryTextReadsOnEveryWorld) {
   rig.run(1);
   const std::string locale = GetParam();
   rig.screenshot(locale + "-map-new-player");
-  expectLegible(rig, locale + "-map-new-player");
+  rig.expectLegible(locale + "-map-new-player");
 
-  rig.game().level = 204;
-  for (const int world : {1, 2, 3}) {
-    rig.visit(world);
-    rig.run(1);
-    for (const char* end : {"start", "end"}) {
-      const std::string state = tav::formatText("%s-map-%d-%s", locale, world, end);
-      rig.screenshot(state);
-      expectLegible(rig, state);
-      rig.scrollToTheEnd();
+  // On the way the arrow stands over a machine on each world in turn, at the top of the second at level 85.
+  for (const int level : {16, 85, 204}) {
+    rig.game().level = level;
+    for (const int world : {1, 2, 3}) {
+      rig.visit(world);
+      rig.run(1);
+      for (const char* end : {"start", "end"}) {
+        const std::string state = tav::formatText("%s-map-%d-level-%d-%s", locale, world, level, end);
+        rig.screenshot(state);
+        rig.expectLegible(state);
+        rig.scrollToTheEnd();
+      }
     }
   }
+  rig.tapPicture("collect_btn_on");
+  rig.run(3);
+  rig.expectLegible(locale + "-map-bonus-counting-down");
 }
+
+/// Night, with fireworks over machines 1, 3 and 18 and news waiting, for the hour in which the rig starts.
+constexpr char kFestival[] = R"({"serverConfig": {
+  "night": [{"start": {"year": -1, "mon": -1, "mday": -1, "hour": 12, "min": 0, "sec": 0},
+             "end": {"year": -1, "mon": -1, "mday": -1, "hour": 12, "min": 59, "sec": 59}}],
+  "fireworksTime": [{"start": {"year": -1, "mon": -1, "mday": -1, "hour": 12, "min": 0, "sec": 0},
+                     "end": {"year": -1, "mon": -1, "mday": -1, "hour": 12, "min": 59, "sec": 59}}],
+  "fireworksMask": [131077],
+  "news": [{"date": "2030-1-2", "text": "Hello"}]}})";
+
+class FestiveMapGallery : public testing::TestWithParam<const char*> {
+ protected:
+  void look(const std::string& name) {
+    const std::string state = std::string(GetParam()) + "-map-" + name;
+    rig.screenshot(state);
+    rig.expectLegible(state);
+  }
+
+  test::MapRig rig{{.server = kFestival, .rig = {.locale = GetParam()}}};
+};
+
+/// Every world at night with its fireworks and the news, and the notice of a world that the player has not reached.
+TEST_P(FestiveMapGallery, EveryTextReadsAtNight) {
+  rig.launchAs({.level = 79});
+  EventMan::getInstance()->dispatchEvent(kEventTypeLevelChanged);
+  rig.run(1.3);
+  look("night-1");
+  rig.tapNextHarbour();
+  look("new-world");
+  for (const int world : {2, 3}) {
+    rig.visit(world);
+    rig.run(1.3);
+    look(tav::formatText("night-%d", world));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FestiveMapGallery, testing::Values("en_US", "zh_CN"));
 
 INSTANTIATE_TEST_SUITE_P(Languages, MapGallery, testing::Values("en_US", "zh_CN"));
 

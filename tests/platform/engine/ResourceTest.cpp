@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/ui/AnimationMan.h"
+#include "core/util/Random.h"
 #include "platform/engine/action/Actions.h"
 #include "platform/engine/app/UserSettings.h"
 #include "platform/engine/backend/Backend.h"
@@ -93,8 +94,12 @@ TEST_F(Resources, WhatIsMissingIsLoggedAndGetsAPlaceholder) {
 TEST_F(Resources, ASheetPlaysInTheOrderOfItsFrameNames) {
   const Ref<Animation> animation = tav::AnimationMan::createAnimation("fx/strip.plist");
   EXPECT_EQ(tav::AnimationMan::createAnimation("fx/strip.plist"), animation);
+  tav::Random::seed(3);
+  const uint32_t untouched = tav::Random::i32RandomUniform();
+  tav::Random::seed(3);
   EXPECT_THAT(tav::AnimationMan::createRandomAnimation("fx/strip.plist")->frames,
               testing::UnorderedElementsAreArray(animation->frames));
+  EXPECT_EQ(tav::Random::i32RandomUniform(), untouched);
 
   animation->setDuration(3);
   Sprite* sprite = scene->addChild(make<Sprite>());

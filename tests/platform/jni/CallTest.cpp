@@ -57,6 +57,34 @@ TEST(JniCall, WorksFromANativeThreadAndKeepsNoReferences) {
   }).join();
 }
 
+/// Crosses as a String, and counts how often that is done.
+struct Costly {
+  static inline int made = 0;
+};
+
+}  // namespace
+
+template <>
+struct jni::Type<Costly> {
+  static std::string signature() { return Type<std::string>::signature(); }
+  static jvalue toJava(JNIEnv* env, Costly) {
+    ++Costly::made;
+    return Type<std::string>::toJava(env, "x");
+  }
+};
+
+namespace {
+
+TEST(JniCall, MakesTheArgumentsOnlyForAMethodThatIsThere) {
+  const test::JavaPart java;
+  EXPECT_FALSE((jni::hasStaticMethod<std::string, Costly>(kProbe, "absent")));
+  EXPECT_EQ(jni::callStatic<std::string>(kProbe, "absent", Costly{}), "");
+  EXPECT_EQ(Costly::made, 0);
+  EXPECT_TRUE((jni::hasStaticMethod<std::string, Costly>(kProbe, "codePoints")));
+  EXPECT_EQ(jni::callStatic<std::string>(kProbe, "codePoints", Costly{}), "[78]");
+  EXPECT_EQ(Costly::made, 1);
+}
+
 void callWithoutCheckingForAnException() {
   const test::JavaPart java;
   const jni::LocalFrame frame;

@@ -2,6 +2,7 @@
 
 #include "core/util/ManualClock.h"
 #include "core/util/Random.h"
+#include "services/device/DeviceBridges.h"
 #include "services/device/LocalNotification.h"
 #include "tests/services/ServiceTest.h"
 
@@ -57,6 +58,18 @@ TEST_F(LocalNotificationTest, DrawsEachMessageAnewAndCancelsOnReturn) {
   LocalNotification::scheduleNotifications(0, true, {}, "", nullptr);
   LocalNotification::onAppDidBecomeActive();
   EXPECT_THAT(takeCalls(), testing::ElementsAre("LocalNotification.cancelAllNotifications()"));
+}
+
+TEST(LocalNotificationBridge, AsksForTheIconAtTheFirstCallThatReachesJava) {
+  tav_android_localnotif_scheduleNotification(60, "Slots", "Slots", "a", 1);
+  test::JavaPart java;
+  java.setReply("Utils.getIconId", "7");
+  tav_android_localnotif_scheduleNotification(60, "Slots", "Slots", "a", 1);
+  java.setReply("Utils.getIconId", "8");
+  tav_android_localnotif_scheduleNotification(60, "Slots", "Slots", "b", 2);
+  java.settle();
+  EXPECT_THAT(java.calls("LocalNotification"), testing::ElementsAre(testing::HasSubstr("(1, 7, Slots, Slots, a, 60)"),
+                                                                    testing::HasSubstr("(2, 7, Slots, Slots, b, 60)")));
 }
 
 }  // namespace

@@ -73,6 +73,19 @@ TEST_F(GooglePlayTest, FailedConsumeIsFinishedAtTheNextInventory) {
   EXPECT_THAT(takeCallbacks(), ElementsAre("paid order", "delivered 50000 order"));
 }
 
+TEST_F(GooglePlayTest, AReceiptKeptThroughAFailedConsumeIsDeliveredOnTheVerdictOfItsResentProof) {
+  install(kGooglePlay);
+  java.fail("GoogleIAB.consume");
+  buy(kGooglePlay);
+  EXPECT_THAT(takeCallbacks(), ElementsAre("start", "failed"));
+
+  EXPECT_EQ(resend(), 1U);
+  verify(kGooglePlay);
+  verify(kGooglePlay);
+  EXPECT_THAT(takeCallbacks(), ElementsAre("delivered 50000 order"));
+  EXPECT_EQ(resend(), 0U);
+}
+
 TEST_F(GooglePlayTest, HandshakeDuringTheConsumeShowsNoFailure) {
   install(kGooglePlay);
   const Subscription handshake = store->subscribe(

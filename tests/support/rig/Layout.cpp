@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -60,16 +61,26 @@ bool isAncestor(const Node* ancestor, const Node* node) {
   return false;
 }
 
+/// Whether the node, or one of its ancestors that does not hold `other` too, is moving or changing: a fish that swims
+/// past behind a text, or a coin that falls, is no part of the text's layout.
+bool isPassingBy(const Node* node, const Node* other) {
+  for (const Node* up = node; up && !isAncestor(up, other); up = up->parent()) {
+    if (up->hasActions()) return true;
+  }
+  return false;
+}
+
 std::string shortName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-/// The pixels of a picture that has a file of its own; a frame of a sheet has none and counts as solid throughout.
+/// The pixels of the file that a picture, or the sheet that it is a frame of, was read from; a picture drawn while
+/// the game runs has none and counts as solid throughout.
 const engine::Image* pixelsOf(const engine::SpriteFrame& frame) {
   static std::unordered_map<std::string, std::optional<engine::Image>> decoded;
-  if (engine::TextureCache::getInstance()->find(frame.name) != frame.texture) return nullptr;
-  auto [entry, isNew] = decoded.try_emplace(frame.name);
-  if (isNew) {
-    entry->second = engine::backend().images->decode(engine::FileUtils::getInstance()->getStringFromFile(frame.name));
-  }
+  const std::string file = engine::TextureCache::getInstance()->nameOf(frame.texture.get());
+  if (file.empty()) return nullptr;
+  auto [entry, isNew] = decoded.try_emplace(file);
+  if (isNew)
+    entry->second = engine::backend().images->decode(engine::FileUtils::getInstance()->getStringFromFile(file));
   return entry->second ? &*entry->second : nullptr;
 }
 
@@ -83,6 +94,8 @@ struct Picture {
   const engine::Image* pixels = nullptr;
 
   bool isSolidAt(Vec2 world) const {
+    // What a clipping node cuts away, such as a symbol that waits above the reels, hides nothing.
+    if (!node->isReachable(world)) return false;
     const Vec2 local = node->toLocal(world);
     const engine::Size size = node->contentSize();
     if (!(local.x >= 0 && local.x <= size.width && local.y >= 0 && local.y <= size.height)) return false;
@@ -168,6 +181,35 @@ std::optional<Rect> inkOf(const engine::Label& label, float pixelsPerPoint) {
   const float point = 1 / pixelsPerPoint;
   return Rect{{left * point, area.height - (bottom + 1) * point},
               {(right + 1 - left) * point, (bottom + 1 - top) * point}};
+}
+
+/// The ink of the characters of a character map, in the label's own space; the whole cells when the picture has no
+/// file of its own.
+std::optional<Rect> inkOf(const engine::CharMapLabel& digits) {
+  const engine::Image* image = pixelsOf(digits.picture());
+  if (!image) return Rect{{}, digits.contentSize()};
+  float left = HUGE_VALF;
+  float right = -HUGE_VALF;
+  float bottom = HUGE_VALF;
+  float top = -HUGE_VALF;
+  for (const auto& [pixels, area] : digits.pieces()) {
+    const float across = area.size.width / pixels.size.width;
+    const float down = area.size.height / pixels.size.height;
+    const auto first = [](float edge) { return static_cast<int>(std::lround(edge)); };
+    for (int y = first(pixels.bottom()); y < first(pixels.top()) && y < image->height; ++y) {
+      for (int x = first(pixels.left()); x < first(pixels.right()) && x < image->width; ++x) {
+        if (image->at(x, y).a < kInk) continue;
+        const float column = static_cast<float>(x) - pixels.left();
+        const float row = static_cast<float>(y) - pixels.bottom();
+        left = std::min(left, area.left() + column * across);
+        right = std::max(right, area.left() + (column + 1) * across);
+        top = std::max(top, area.top() - row * down);
+        bottom = std::min(bottom, area.top() - (row + 1) * down);
+      }
+    }
+  }
+  if (right < left) return std::nullopt;
+  return Rect{{left, bottom}, {right - left, top - bottom}};
 }
 
 /// How tall one point of the node's own space is on screen.
@@ -292,7 +334,7 @@ class Check {
       text.text = digits->text();
       text.scale = heightScale(*node);
       text.size = node->contentSize().height * text.scale;
-      ink = Rect{{}, node->contentSize()};
+      ink = inkOf(*digits);
     }
     if (!ink) return;
     text.ownInk = *ink;
@@ -333,14 +375,23 @@ class Check {
     if (text.size < kSmallestSize) fault(text, "is too small to read");
     if (text.panel && shareSolid(*text.panel, text.samples) < 1) fault(text, "leaves its panel " + text.panel->name);
 
-    const size_t above = text.panel ? text.panel->order : 0;
+    // A picture drawn beneath the text that carries all of it serves as its panel, and hides whatever lies below.
+    size_t above = text.panel ? text.panel->order : 0;
+    for (const Picture& picture : _pictures) {
+      if (picture.order > above && picture.order < text.order && !isAncestor(picture.node, text.node) &&
+          overlaps(picture.bounds, text.ink) && shareSolid(picture, text.samples) == 1) {
+        above = picture.order;
+      }
+    }
     for (const Picture& picture : _pictures) {
       if (picture.node == text.node || isAncestor(picture.node, text.node) || !overlaps(picture.bounds, text.ink))
         continue;
       const float share = shareSolid(picture, text.samples);
-      if (picture.order > text.order && share > 0) {
+      if (picture.order > text.order && share > 0 &&
+          !(isPassingBy(picture.node, text.node) && isPassingBy(text.node, picture.node))) {
         fault(text, "lies under " + picture.name);
-      } else if (picture.order > above && picture.order < text.order && share > 0 && share < 1) {
+      } else if (picture.order > above && picture.order < text.order && share > 0 && share < 1 &&
+                 !isPassingBy(picture.node, text.node)) {
         fault(text, "runs over the edge of " + picture.name);
       }
     }

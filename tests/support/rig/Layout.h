@@ -25,9 +25,12 @@ inline constexpr WindowSize kWidestWindow{"widest", {3840, 2160}};
 /// - stays in the window, and whole within the box that it is set in and the scroll view that holds it, unless that
 ///   view scrolls freely, since a free view shows its lines coming and going;
 /// - lies on the opaque part of its panel, the nearest picture among its ancestors;
-/// - lies under no picture at all, whether a button, a badge or a panel;
-/// - lies wholly on or wholly off each picture drawn between its panel and itself, so that no badge or button edge
-///   cuts through it and no caption spills off its button, while a count on its own tag may sit on an icon's corner;
+/// - lies under no picture at all, whether a button, a badge or a panel, unless both are on their way, such as a
+///   number that rises through the fish tank as a fish swims past;
+/// - lies wholly on or wholly off each picture drawn between its panel, or the last picture beneath it that carries
+///   all of it, and itself, so that no badge or button edge cuts through it and no caption spills off its button,
+///   while a count on its own tag may sit on an icon's corner, and whatever moves past behind it, such as a fish in
+///   its tank, is no part of its layout;
 /// - keeps a word space beside it and a tenth of its size above and below clear of every other text, unless the two
 ///   are pieces of one line set end to end;
 /// - is at least 8 points high.

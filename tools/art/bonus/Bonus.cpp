@@ -31,9 +31,12 @@ void pane(Canvas& canvas, Rect box, Color tint) {
 }
 
 void paintTopBar(Canvas& canvas, Color trim) {
-  const Rect sign{16, -6, kTopBar.w - 32, kTopBar.h + 2};
+  // The games centre the bar 25 points below the top of the screen, so its top 13 points lie above it; the sign
+  // hangs whole below that edge from two ribbons that run up off the screen.
+  constexpr double kScreenEdge = kTopBar.h / 2 - 25;
+  const Rect sign{16, kScreenEdge + 2, kTopBar.w - 32, kTopBar.h - kScreenEdge - 3};
   for (const double x : {sign.x - 1, sign.right() + 1}) {
-    glossy(canvas, Path("M0 0 H100 V100 L50 78 0 100 Z").placed(Rect::around({x, 28}, 24, 56)), trim);
+    glossy(canvas, Path("M0 0 H100 V100 L50 78 0 100 Z").placed({x - 12, -4, 24, kScreenEdge + 48}), trim);
   }
   panel(canvas, sign, kCream);
 }
@@ -50,9 +53,10 @@ void fillAlbum(Album& album) {
   album.picture("ui/main/back_btn_on.png", {34, 32},
                 [](Canvas& canvas) { iconButton(canvas, Rect::around(canvas.center(), 31), kRed, Icon::Left); });
   album.picture("ui/bonusgame/bonus_digit.png", {410, 46}, [](Canvas& canvas) {
-    // The cells are nearly square, so the digits are widened until two of them read as one number.
+    // The cells are nearly square, so the digits are widened until two of them read as one number; no further, since
+    // two numbers on neighbouring tiles must still read as two.
     Canvas narrow({330, 46}, 2 * kContentScale);
-    digitMap(narrow, "0123456789", {.halo = kWhite});
+    digitMap(narrow, "0123456789", {.halo = kWhite}, 0.8);
     canvas.draw(narrow, canvas.bounds());
   });
   addBackdrops(album);

@@ -24,6 +24,14 @@ void paintMarker(Canvas& canvas, Color color) {
   gloss(canvas, shape, 0.3);
 }
 
+/// Lies over the rung that it marks, so the coin and the amount show through.
+void paintFrame(Canvas& canvas, Color color) {
+  const Path ring = pill(canvas.bounds().inset(1.5));
+  canvas.fill(ring, color.alpha(0.3));
+  canvas.stroke(ring, metal(), 3);
+  canvas.stroke(ring, shaded(color), 1.6);
+}
+
 void paintPainting(Canvas& canvas) {
   const Rect paper = canvas.bounds().inset(0, 7);
   canvas.fill(shaded(0x1f7a62));
@@ -58,7 +66,7 @@ void addHiLo(Album& album) {
   addGuessButton(album, "low", kBlue, Icon::Down);
   addLadder(album, "dark", 0xaab4c8, {.fill = vertical({kWhite, 0xc4cee4}), .outline = kNavy.darker(0.4)});
   addLadder(album, "highlight", kGold, {});
-  album.picture("adventure/bonusgame_frame.png", {124, 28}, [](Canvas& canvas) { paintMarker(canvas, kPurple); });
+  album.picture("adventure/bonusgame_frame.png", {128, 28}, [](Canvas& canvas) { paintFrame(canvas, kPurple); });
   album.picture("china/bonusgame_frame.png", {116, 28}, [](Canvas& canvas) { paintMarker(canvas, kRed); });
   album.picture("china/bonusgame_canvas.jpg", {280, 196}, paintPainting);
   album.sheet("china/bonusgame_scroll.plist", {46, 242}, 6, paintRoller);

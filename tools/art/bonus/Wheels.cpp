@@ -38,12 +38,19 @@ void paintWheel(Canvas& canvas, const Wheel& wheel) {
   }
 }
 
-/// Lies over the sector that leads to the next level, whose text is red. Its tip is at the middle of the left edge.
+/// Lies over the sector that leads to the next level, under its red text; the wheel's centre is at the middle of the
+/// left edge. It is a beam along the sector's middle rather than the whole sector, because near the hub the amounts
+/// of the neighbouring sectors reach over the sector's edges.
 void paintClimbSector(Canvas& canvas) {
+  constexpr double kStart = 66;
+  constexpr double kHalfWidth = 10.5;
   const Point tip{0, canvas.center().y};
   const Path wedge = sector(tip, kFaceRadius, 90 - kSectorDegrees / 2, 90 + kSectorDegrees / 2);
-  canvas.fill(wedge, vertical({kGold, kCream, kWhite, kCream, kGold}));
-  canvas.innerShadow(wedge, kOrange, 3, {});
+  canvas.clipped(wedge, [&] {
+    const Path beam = rounded({kStart, tip.y - kHalfWidth, kFaceRadius, 2 * kHalfWidth}, 3);
+    canvas.fill(beam, vertical({kGold, kCream, kWhite, kCream, kGold}));
+    canvas.innerShadow(beam, kOrange, 3, {});
+  });
 }
 
 void paintHub(Canvas& canvas, const Wheel& wheel) {
@@ -55,8 +62,9 @@ void paintHub(Canvas& canvas, const Wheel& wheel) {
   sticker(canvas, wheel.motif, Rect::around(center, 58), {.outline = kWhite});
 }
 
+/// Its tip reaches just over the rim, clear of the longest amount on the sector beneath it.
 void paintPointer(Canvas& canvas) {
-  glossy(canvas, Path("M18 51 L6 26 Q1 6 18 5 Q35 6 30 26 Z"), kRed);
+  glossy(canvas, Path("M18 46 L6 24 Q1 6 18 5 Q35 6 30 24 Z"), kRed);
   goldStar(canvas, Rect::around({18, 20}, 17));
   canvas.outlineAll(kGold, 1.2);
   canvas.shadowAll();

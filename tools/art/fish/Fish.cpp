@@ -34,8 +34,14 @@ void fillAlbum(Album& album) {
   addSpecies(album);
   addCoin(album, "ui/fish/coin.plist", kGold);
   addCoin(album, "ui/fish/coin2.plist", 0xff8f6a);
+  // The map's collect button sparkles over its own title, so the glint is thin and its glow small: the letters
+  // under it still read.
   album.sheet("ui/fish/light.plist", {26, 26}, 10, [](Canvas& canvas, double phase) {
-    canvas.posed({canvas.center(), 90 * phase, 0.1 + 0.9 * swing(phase / 2)}, [&] { sparkle(canvas, {}, 13, kCream); });
+    canvas.posed({canvas.center(), 90 * phase, 0.1 + 0.9 * swing(phase / 2)}, [&] {
+      glow(canvas, Rect::around({}, 8), kCream.alpha(0.7));
+      canvas.fill(Path("M50 0 Q52 48 100 50 Q52 52 50 100 Q48 52 0 50 Q48 48 50 0 Z").placed(Rect::around({}, 22)),
+                  radial({kWhite, kCream.alpha(0.8)}));
+    });
   });
   album.picture("ui/fish/bubble.png", {9, 9}, [](Canvas& canvas) { bubble(canvas, canvas.center(), 4); });
   album.picture("ui/fish/fish_food.png", {6, 6},

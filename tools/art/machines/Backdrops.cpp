@@ -85,26 +85,75 @@ void paintReelFrame(Canvas& canvas, Rect board, const Theme& theme) {
 
 }  // namespace
 
-void paintTank(Canvas& canvas, const Theme& theme) {
+namespace {
+
+/// The tank's floor in its picture, from the top; the fish never swim below it.
+constexpr double kFloor = 104;
+/// The machine's scene stands this much higher than in its own picture, so that the floor hides none of its feet.
+constexpr double kSceneLift = 14;
+
+/// The machine's landscape is the back wall of the tank, and the water lies over all of it.
+void paintWater(Canvas& canvas, const Theme& theme) {
   const Rect tank = canvas.bounds();
-  canvas.fill(theme.sky);
-  paintScene(canvas, theme.table["tank"]);
+  Canvas wall(kTankSize);
+  wall.fill(theme.sky);
+  paintScene(wall, theme.table["tank"]);
+  canvas.draw(wall, tank.moved({0, -kSceneLift}));
 
-  const Color water = 0x5ad8ff;
-  canvas.fill(vertical({water.alpha(0.16), water.alpha(0.05), water.alpha(0.08)}));
-  for (const double x : {6.0, 314.0}) grass(canvas, {x, tank.h + 3}, 42, 0x1fb56a);
-  bubbles(canvas, {tank.inset(6), 12, 3.2, static_cast<unsigned>(theme.machine.id)});
-  const Path surface = rollingLand({0, 3, tank.w, -10}, 3.5, 7, 1);
-  canvas.outlined(surface, kWhite.alpha(0.3), kWhite.alpha(0.5), 0.5);
-  canvas.fill(Path("M7 0 H15 L5 100 H-3 Z M17 0 H19 L9 100 H7 Z").placed(tank),
-              vertical({kWhite.alpha(0.16), kWhite.alpha(0)}));
-  canvas.innerShadow(rectangle(tank), kNavy.alpha(0.5), 6, {});
+  const Color deep = 0x0a3a8a;
+  const Color water = 0x1a8ad8;
+  canvas.fill(vertical({deep.alpha(0.66), water.alpha(0.42), water.alpha(0.32), Color(0x30c0e0).alpha(0.45)}));
+  canvas.blended(Blend::Add, 0.5, [&] { rays(canvas, {150, -40}, 200, 16, kWhite.alpha(0.15), 6); });
+  // Light from the surface plays over the back wall in bright ripples.
+  Scatter scatter(static_cast<unsigned>(theme.machine.id));
+  for (int ripple = 0; ripple < 26; ++ripple) {
+    const Point at{scatter.between(0, tank.w), scatter.between(40, kFloor)};
+    const double width = scatter.between(8, 18);
+    canvas.stroke(Path().moveTo(at).quadTo(at + Point{width / 2, -2.5}, at + Point{width, 0}),
+                  kWhite.alpha(scatter.between(0.1, 0.22)), 0.8);
+  }
+  // The lid of the tank throws its shade into the top of the water, where the buffs' white labels stand.
+  canvas.fill(rectangle({0, 0, tank.w, 46}), vertical({kNavy.darker(0.4).alpha(0.7), kNavy.alpha(0)}));
+  const Path surface = rollingLand({0, 2, tank.w, 6}, 2.5, 9, 3);
+  canvas.fill(surface, vertical({kWhite.alpha(0.32), kWhite.alpha(0.06)}));
+  canvas.stroke(rectangle({-1, 0, tank.w + 2, 1.4}), kNavy.darker(0.6), 2);
+}
 
-  const TextStyle logo{.font = theme.font, .outline = theme.cabinet.darker(0.6), .halo = kCream, .arch = 0.14};
-  Canvas title(kTankSize);
-  letter(title, theme.title, {84, 6, 152, 34}, logo);
-  title.shadowAll();
-  canvas.draw(title, tank);
+void paintFloor(Canvas& canvas, const Theme& theme) {
+  const Rect tank = canvas.bounds();
+  const Rect floor{0, kFloor, tank.w, tank.h - kFloor};
+  const Color sand = 0xe8c888;
+  canvas.fill(rollingLand(floor, 4, 5, static_cast<unsigned>(theme.machine.id)),
+              vertical({sand.lighter(0.25), sand, sand.darker(0.2)}));
+  specks(canvas, {floor.inset(0, 3), 70, 1.3, 7}, sand.darker(0.45).alpha(0.6));
+  for (const double x : {24.0, 48.0, 272.0, 298.0}) rock(canvas, {x, tank.h - 3}, 12 + std::fmod(x, 7), 0x8a94b0);
+  for (const double x : {6.0, 30.0, 290.0, 314.0})
+    grass(canvas, {x, tank.h + 3}, x < 20 || x > 300 ? 62 : 40, 0x1fb56a);
+  bubbles(canvas, {{0, 10, tank.w, kFloor - 16}, 12, 3.2, static_cast<unsigned>(theme.machine.id)});
+}
+
+/// The machine's name on a plate at the front of the floor, where no fish swims.
+void paintNameplate(Canvas& canvas, const Theme& theme) {
+  const Rect plate = Rect::standing({kTankSize.w / 2, kTankSize.h - 1.5}, 196, 24.5);
+  const Path shape = rounded(plate, 6);
+  canvas.shadow(shape, kBlack.alpha(0.55), 2, {0, 1.2});
+  canvas.stroke(shape, theme.trim.darker(0.6), 2.4);
+  canvas.outlined(shape, vertical({theme.cabinet.lighter(0.2), theme.cabinet.darker(0.35)}), metal(theme.trim), 1.2);
+  canvas.innerShadow(shape, kBlack.alpha(0.4), 2, {0, 1});
+  for (const double x : {plate.x + 5, plate.right() - 5}) {
+    canvas.outlined(circle({x, plate.center().y}, 1.6), radial({kWhite, theme.trim}), theme.trim.darker(0.6), 0.4);
+  }
+  letter(canvas, theme.title, plate.inset(9, 1.8),
+         {.font = theme.font, .outline = theme.cabinet.darker(0.7), .outlineWidth = 0.11});
+}
+
+}  // namespace
+
+void paintTank(Canvas& canvas, const Theme& theme) {
+  paintWater(canvas, theme);
+  paintFloor(canvas, theme);
+  paintNameplate(canvas, theme);
+  canvas.innerShadow(rectangle(canvas.bounds()), kNavy.alpha(0.5), 6, {});
 }
 
 void paintCabinet(Canvas& canvas, const Theme& theme) {
@@ -118,8 +167,9 @@ void paintCabinet(Canvas& canvas, const Theme& theme) {
   paintReels(canvas, board, theme);
 }
 
-void paintMapIcon(Canvas& canvas, const Theme& theme) {
-  const Point center{36, 33};
+void paintMapIcon(Canvas& canvas, const Theme& theme, bool nameOnTop) {
+  const double drop = nameOnTop ? kMapIconNameDrop : 0;
+  const Point center{36, 33 + drop};
   const Path rim = circle(center, 28.5);
   const Path window = circle(center, 24.5);
   canvas.shadow(rim, kBlack.alpha(0.55), 3, {0, 2}, 1);
@@ -128,9 +178,10 @@ void paintMapIcon(Canvas& canvas, const Theme& theme) {
   canvas.outlined(window, theme.sky, kBrown, 0.6);
   canvas.clipped(window, [&] { rays(canvas, center, 36, 12, kWhite.alpha(0.5)); });
   canvas.innerShadow(window);
-  sticker(canvas, theme.table["emblem"].text(), Rect::around({36, 29}, 46, 46), {.outline = kWhite, .outlineWidth = 1});
+  sticker(canvas, theme.table["emblem"].text(), Rect::around({36, 29 + drop}, 46, 46),
+          {.outline = kWhite, .outlineWidth = 1});
 
-  const Rect plate{2, 52, 68, 15};
+  const Rect plate{2, nameOnTop ? 2.0 : 52.0, 68, 15};
   canvas.shadow(pill(plate), kShadow, 1.5);
   canvas.stroke(pill(plate), kBrown, 3.2);
   canvas.outlined(pill(plate), shaded(theme.cabinet), metal(), 1.1);

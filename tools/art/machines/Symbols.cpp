@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "tools/art/paint/Board.h"
 #include "tools/art/paint/Scene.h"
 
 namespace art {
@@ -116,9 +117,9 @@ void paintHigh(Canvas& canvas, const Theme& theme, const std::string& motif, int
 }
 
 void paintCourtCard(Canvas& canvas, const Theme& theme, const std::string& motif, const CourtCard& card) {
-  const Rect box = canvas.bounds();
+  const Rect face = canvas.bounds().inset(kSymbolSideRoom, 0);
   const Color color = card.color;
-  letter(canvas, card.letter, box.part(0.08, 0.1, 0.68, 0.78),
+  letter(canvas, card.letter, face.part(0, 0.1, 0.72, 0.78),
          {.font = theme.font,
           .fill = vertical({color.lighter(0.6), color, color.darker(0.15)}),
           .outline = color.darker(0.65),
@@ -126,7 +127,7 @@ void paintCourtCard(Canvas& canvas, const Theme& theme, const std::string& motif
           .depth = 0.04,
           .halo = kWhite});
   canvas.shadowAll();
-  sticker(canvas, motif, box.part(0.53, 0.42, 0.4, 0.48), {.outline = kWhite});
+  sticker(canvas, motif, face.part(0.5, 0.42, 0.5, 0.48), {.outline = kWhite});
 }
 
 Color colorOfSpecial(int symbolId) {
@@ -186,9 +187,11 @@ void paintSpecial(Canvas& canvas, const Theme& theme, int symbolId, double phase
           {.outline = kWhite, .outlineWidth = 1, .degrees = 10 * swing(phase)});
 
   if (symbolId == kSymbolWild) {
-    letter(canvas, "WILD", box.part(0.04, 0.58, 0.92, 0.39), {.outline = color.darker(0.75), .outlineWidth = 0.12});
+    letter(canvas, "WILD", box.inset(kSymbolSideRoom, 0).part(0, 0.58, 1, 0.39),
+           {.outline = color.darker(0.75), .outlineWidth = 0.12});
   } else {
-    const Rect plate = Rect::standing({box.center().x, box.h - 3.5}, std::min(box.w - 5, 76.0), box.h * 0.24);
+    const double width = std::min(box.w - 2 * kSymbolSideRoom, 76.0);
+    const Rect plate = Rect::standing({box.center().x, box.h - 3.5}, width, box.h * 0.24);
     paintNameplate(canvas, plate, symbolId == kSymbolScatter ? "SCATTER" : "BONUS", color);
   }
   sparkle(canvas, box.at(0.17, 0.18), 5 + 3 * leap);

@@ -60,7 +60,7 @@ void letter(Canvas& canvas, const std::string& text, Rect box, const TextStyle& 
                [&] { paintLetters(canvas, letters, style, extraWeightOf(text, style.font)); });
 }
 
-void digitMap(Canvas& canvas, const std::string& characters, const TextStyle& style) {
+void digitMap(Canvas& canvas, const std::string& characters, const TextStyle& style, double widthShare) {
   constexpr double kNarrowest = 0.72;
   std::vector<Path> glyphs;
   Path overlaid;
@@ -69,9 +69,10 @@ void digitMap(Canvas& canvas, const std::string& characters, const TextStyle& st
   }
   const Rect painted = paintedBounds(overlaid.bounds(), style);
   const Size cell{canvas.bounds().w / static_cast<double>(glyphs.size()), canvas.bounds().h};
+  const double width = cell.w * widthShare;
   // Digits may be somewhat condensed to fill the height of their cell, but are never widened.
-  const double scaleY = std::min(cell.h / painted.h, cell.w / painted.w / kNarrowest);
-  const double scaleX = std::min(scaleY, cell.w / painted.w);
+  const double scaleY = std::min(cell.h / painted.h, width / painted.w / kNarrowest);
+  const double scaleX = std::min(scaleY, width / painted.w);
   Point center{cell.w / 2, cell.h / 2 - painted.center().y * scaleY};
   for (const Path& glyph : glyphs) {
     canvas.within({center.x, center.y, 100 * scaleX, 100 * scaleY}, [&] { paintLetters(canvas, glyph, style, 0); });

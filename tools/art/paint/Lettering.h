@@ -31,7 +31,8 @@ TextStyle plainStyle(Color color, Font font = Font::Bold);
 /// Paints the text as large as `box` holds it, outline included, centred. "\n" starts a new line.
 void letter(Canvas& canvas, const std::string& text, Rect box, const TextStyle& style = {});
 
-/// Fills the canvas with one row of equal cells, one for each of the ASCII `characters`, on a common baseline.
-void digitMap(Canvas& canvas, const std::string& characters, const TextStyle& style = {});
+/// Fills the canvas with one row of equal cells, one for each of the ASCII `characters`, on a common baseline. The
+/// widest character takes `widthShare` of its cell's width.
+void digitMap(Canvas& canvas, const std::string& characters, const TextStyle& style = {}, double widthShare = 1);
 
 }  // namespace art

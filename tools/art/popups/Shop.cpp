@@ -14,13 +14,15 @@ void paintShopPanel(Canvas& canvas) {
 void paintItem(Canvas& canvas, bool doublesWins, int spins) {
   canvas.within(canvas.bounds(), [&] {
     const Color color = spins > 20 ? kPurple : kBlue;
-    const Path tile = rounded({5, 5, 90, 90}, 20);
+    // The slot scene hangs an icon from the top of the screen with its time left just below it; the tile keeps a
+    // margin at its foot, clear of that text.
+    const Path tile = rounded({7, 1, 86, 86}, 20);
     canvas.outlined(tile, radial({color.lighter(0.5), color, color.darker(0.3)}), metal(), 4);
-    rays(canvas, {50, 50}, 46, 12, kWhite.alpha(0.4));
+    rays(canvas, {50, 44}, 44, 12, kWhite.alpha(0.4));
     if (doublesWins) {
-      coinPile(canvas, {16, 30, 68, 54}, 3);
+      coinPile(canvas, {17, 26, 66, 52}, 3);
     } else {
-      goldStar(canvas, {20, 26, 60, 60});
+      goldStar(canvas, {21, 22, 58, 58});
     }
     letter(canvas, "2×", {8, 8, 50, 36}, captionStyle(color));
   });

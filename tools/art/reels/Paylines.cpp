@@ -73,10 +73,12 @@ void paintLine(Canvas& canvas, const Layout& layout, const Payline& line, Color 
   course.push_back(end);
 
   const Path path = polyline(course);
-  // A new scene shows every line at once, so the more there are the thinner; the dark edge keeps a lone one visible.
-  const double width = 4.8 / std::pow(layout.paylines.size(), 0.3);
-  canvas.stroke(path, color.darker(0.78), width + 1.4);
-  canvas.stroke(path, color, width);
+  // A new scene shows every line at once, so the more there are the thinner. A soft edge keeps a lone line apart from
+  // the symbols that it crosses, and neither hides them.
+  const double width = 2.8 / std::pow(layout.paylines.size(), 0.25);
+  canvas.stroke(path, color.darker(0.8).alpha(0.45), width + 1.6);
+  canvas.stroke(path, color.alpha(0.85), width);
+  canvas.stroke(path, color.lighter(0.6), width * 0.35);
 }
 
 void paintFrame(Canvas& canvas, Color color) {
@@ -87,14 +89,18 @@ void paintFrame(Canvas& canvas, Color color) {
   canvas.stroke(frame, color.lighter(0.8), 1);
 }
 
-void paintBadge(Canvas& canvas, int number, Color color) {
-  const Rect box = canvas.bounds().inset(0.5);
+/// The badge fills the part of its picture nearest the screen's edge, from which it reaches `kBadgeReach` over the
+/// board; the rest of the picture, towards the reels, is left clear.
+void paintBadge(Canvas& canvas, int number, Color color, catalogue::Side side) {
+  const Rect whole = canvas.bounds();
+  const double width = std::min(whole.w, kBoard.x + kBadgeReach);
+  const Rect box = Rect{side == catalogue::Side::kLeft ? 0 : whole.w - width, 0, width, whole.h}.inset(0.4, 0.5);
   canvas.outlined(rounded(box, box.h * 0.3), vertical({color.lighter(0.75), color.lighter(0.25)}), color.darker(0.65),
                   0.5);
-  letter(canvas, std::to_string(number), box.inset(0.6, box.h * 0.16), plainStyle(color.darker(0.85)));
+  letter(canvas, std::to_string(number), box.inset(0.5, box.h * 0.14), plainStyle(color.darker(0.85)));
 }
 
-/// Badges fill the strip between the screen's edge and their position, and the closest two just touch.
+/// Badge pictures fill the strip between the screen's edge and their position, and the closest two just touch.
 Size badgeSize(const Layout& layout) {
   Size size{HUGE_VAL, HUGE_VAL};
   for (const Payline& line : layout.paylines) {
@@ -123,7 +129,7 @@ void addPaylines(Album& album, const Layout& layout) {
     album.picture(catalogue::frameRoot(layout.name) + file, cellOf(layout),
                   [=](Canvas& canvas) { paintFrame(canvas, color); });
     album.picture(catalogue::numberRoot(layout.name) + file, badge,
-                  [=](Canvas& canvas) { paintBadge(canvas, index + 1, color); });
+                  [=](Canvas& canvas) { paintBadge(canvas, index + 1, color, line.badgeSide); });
   }
 }
 

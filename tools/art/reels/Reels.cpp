@@ -26,7 +26,9 @@ void paintFishFood(Canvas& canvas) {
   });
   strew({box.part(0.86, 0.2, 0.16, 0.42), 6, box.w * 0.04, 3},
         [&](Point at, double radius, int) { canvas.outlined(circle(at, radius), shaded(kOrange), kBrown, 0.4); });
-  letter(canvas, "FOOD", box.part(0.02, 0.7, 0.96, 0.29), captionStyle(kTeal));
+  const Rect words = box.part(0.02, 0.7, 0.96, 0.29);
+  const double side = std::max(words.x, kSymbolSideRoom);
+  letter(canvas, "FOOD", {side, words.y, canvas.bounds().w - 2 * side, words.h}, captionStyle(kTeal));
 }
 
 /// The light behind a reel during free spins; it opens from the middle as `reach` goes from 0 to 1.

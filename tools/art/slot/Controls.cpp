@@ -68,8 +68,6 @@ void addControls(Album& album) {
   addRoundButton(album, "inventory_btn_on.png", 30, kBlue, "🎒");
   addRoundButton(album, "guide_btn_up.png", 29, kGreen, Icon::Info);
   addRoundButton(album, "help_btn_on.png", 29, kBlue, Icon::Question);
-  // A tab that hangs from the top of the screen, so that a buff's white label reads on any sky.
-  album.picture("ui/main/buff_bg.png", {50, 42}, [](Canvas& canvas) { plaque(canvas, {0, -10, 50, 52}); });
   addRosette(album, "alert.png", 14, Icon::Alert);
   addRosette(album, "double_badge.png", 20, Icon::Up);
 }

@@ -35,7 +35,6 @@ void BuffDisplay::showBuffs() {
   for (auto info = infos.rbegin(); info != infos.rend(); ++info) {
     const std::string picture = ui::itemIcon(info->itemId);
     if (picture.empty()) continue;
-    ui::addSprite(this, "ui/main/buff_bg.png", {x, 480, anchor::kTop});
     ui::addSprite(this, picture, {x, 480, anchor::kTop})->setScale(kIconScale);
     _buffLabels[info->itemId] = ui::addText(this, "", ui::bold(10).within(kPitch - 10), {x, 455, anchor::kTop});
     x -= kPitch;

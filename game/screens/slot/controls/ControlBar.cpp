@@ -1,5 +1,6 @@
 #include "game/screens/slot/controls/ControlBar.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/res/Localization.h"
@@ -14,6 +15,9 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kSpinButtonPosition{206, 43};
+constexpr Vec2 kWinCentre{93, 63};
+/// A word space at the caption's size.
+constexpr float kCaptionGap = 6;
 
 std::string localizedFile(const std::string& file) {
   return tav::Localization::getInstance()->getLocalizedFilePath(file);
@@ -40,8 +44,11 @@ ControlBar::ControlBar(ui::Callback onSpinTapped, ui::Callback onSpinHeld) {
 
 void ControlBar::addWinDisplay() {
   ui::addSprite(this, "ui/main/win_bg.png", {4, 62, anchor::kLeft});
-  ui::addText(this, tav::localized("WIN"), ui::plain(18).within(35), {10, 62.5, anchor::kLeft});
-  _winLabel = ui::add(this, make<CountUpLabel>(ui::bold(20, color::kYellow).within(95)), {93, 63});
+  const Label* caption = ui::addText(this, tav::localized("WIN"), ui::plain(18).within(35), {10, 62.5, anchor::kLeft});
+  // Centred where it is, a long amount would run into its caption before it was shrunk to the width of 95.
+  const float captionEnd = caption->position().x + caption->contentSize().width;
+  const float width = std::min(95.0F, 2 * (kWinCentre.x - captionEnd - kCaptionGap));
+  _winLabel = ui::add(this, make<CountUpLabel>(ui::bold(20, color::kYellow).within(width)), kWinCentre);
   _winBuffBadge = ui::addSprite(this, "ui/main/double_badge.png", {150, 75});
 }
 
@@ -50,7 +57,8 @@ void ControlBar::addBetControls() {
   ui::addSprite(this, "ui/main/total_bet_bg.png", {4, 24, anchor::kLeft});
   _decBetBtn = ui::addButton(this, {"ui/main/dec_bet_btn_on.png"}, {22, 24}, step(false));
   _incBetBtn = ui::addButton(this, {"ui/main/inc_bet_btn_on.png"}, {139, 24}, step(true));
-  ui::addText(this, tav::localized("TOTAL BET"), ui::plain(10).within(78), {41, 32, anchor::kLeft});
+  // A point above where it was meant to stand, which left too little room above the amount.
+  ui::addText(this, tav::localized("TOTAL BET"), ui::plain(10).within(78), {41, 33, anchor::kLeft});
   _totalBetLabel = ui::addText(this, "0", ui::bold(19).within(75), {79, 20});
 }
 

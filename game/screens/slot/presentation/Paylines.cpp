@@ -1,5 +1,7 @@
 #include "game/screens/slot/presentation/Paylines.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "game/screens/common/Ui.h"
@@ -10,8 +12,13 @@ using namespace engine;
 
 namespace {
 
-/// Up to fifty lines at full strength would hide the symbols from a player who has just come in.
-constexpr uint8_t kOverviewOpacity = 70;
+/// A player who has just come in sees every line at once: the more there are, the fainter each, so that the
+/// symbols read through them.
+uint8_t overviewOpacity(int lines) {
+  constexpr float kTen = 160;
+  return static_cast<uint8_t>(std::min(kTen, kTen * std::sqrt(10.0F / static_cast<float>(std::max(lines, 1)))));
+}
+
 constexpr float kSlideDistance = 16;
 constexpr float kSlideSeconds = 0.2F;
 
@@ -36,7 +43,7 @@ void Paylines::initLines(const SchemeConfig& scheme) {
     _lines.push_back(ui::addSprite(this, scheme.getLineImage(line), place));
     // These pictures have one pixel to the point.
     _lines.back()->setScale(Director::getInstance()->contentScale());
-    _lines.back()->setOpacity(kOverviewOpacity);
+    _lines.back()->setOpacity(overviewOpacity(scheme.lineCount()));
   }
 }
 

@@ -47,7 +47,14 @@ Sprite* animateSymbol(ReelBoard& board, CellPosition cell, EffectOccasion occasi
       ui::addSprite(standIn, machine.getSymbolAnim(id, ".png"), standIn->contentSize().center())
           ->runAction(act::forever(act::rotateBy(kEffectSeconds, 360)));
       break;
-    case SymbolKind::kFishFood: repeat({swelling(occasion)}); break;
+    case SymbolKind::kFishFood:
+      // On a winning line it swells twice and then rests, while the other kinds go on until the line is cleared.
+      if (occasion == EffectOccasion::kWinningLine) {
+        standIn->runAction(act::repeat(2, swelling(occasion)));
+      } else {
+        repeat({swelling(occasion)});
+      }
+      break;
     case SymbolKind::kLow: repeat({act::tintBy(0.5F, -150, -150, -150), act::tintBy(0.5F, 150, 150, 150)}); break;
   }
   return standIn;

@@ -90,11 +90,17 @@ PlayerFish::PlayerFish()
 }
 
 void PlayerFish::refreshFishUI() {
-  if (species() != speciesOfLevel()) {
+  const bool changes = species() != speciesOfLevel();
+  if (changes) {
     setSpecies(speciesOfLevel());
     placeFoodBar();
   }
   setGrowth(growthAt(Game::getInstance()->level));
+  if (changes) {
+    // The new species sets off from where the old one was, on a way of its own.
+    stopAllActions();
+    fishMove();
+  }
 }
 
 void PlayerFish::placeFoodBar() {

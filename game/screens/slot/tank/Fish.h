@@ -19,10 +19,11 @@ class Fish : public engine::Node {
   void setSpecies(int species);
   void setGrowth(float scale);
   engine::Size bodySize() const { return _body->contentSize(); }
+  /// Swims from where it is to a random place that suits its present size, and on from there.
+  void fishMove();
 
  private:
   engine::Vec2 getRandomFishPos() const;
-  void fishMove();
 
   int _species = 0;
   /// Faces left while its horizontal scale is positive.

@@ -65,11 +65,10 @@ void TankCoins::showCoinFall(const std::string& sheet, std::optional<Vec2> from)
   sprite->runAction(act::forever(act::animate(*animation)));
 
   const Vec2 end(start.x, kTankRect.bottom() + (rests ? size.height : -size.height) / 2);
-  const auto land = [this, menu, sprite, rests, sheet] {
+  const auto land = [this, menu, sprite, rests, face] {
     if (rests) {
       sprite->stopAllActions();
-      // The sheet's first frame shows the coin from the front; others show little more than its edge.
-      sprite->setFrame(ui::loadAnimation(sheet, kTumbleSeconds)->frames.front());
+      sprite->setFrame(face);
     } else {
       std::erase_if(_fishCoins, [menu](const Coin& coin) { return coin.menu == menu; });
       menu->removeFromParent();

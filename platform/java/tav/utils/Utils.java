@@ -43,7 +43,7 @@ public final class Utils {
 
   public static String getLocalizedAppName() { return Host.APP_NAME; }
 
-  public static int getIconId() { return 0; }
+  public static int getIconId() { return Integer.parseInt(SERVICE.reply("getIconId", "0")); }
 
   public static long sysUpTimeMillis() { return Host.millisSinceBoot(); }
 

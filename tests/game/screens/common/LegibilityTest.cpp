@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/ui/PagedScrollView.h"
+#include "platform/engine/action/Actions.h"
+#include "platform/engine/scene/ClippingNode.h"
 #include "platform/engine/widget/Menu.h"
 #include "platform/engine/widget/ScrollView.h"
 #include "tests/support/rig/Rig.h"
@@ -136,6 +138,46 @@ TEST(Legibility, EachWayInWhichATextFailsToReadIsFoundAndNoOther) {
          addLabel(stage, "Tiny", {160, 100})->setScale(0.4F);
        },
        "is too small to read"},
+      {"a text beside what a clipping node cuts away",
+       [](Node* stage) {
+         addLabel(stage, "Clear", {160, 100});
+         auto* window = stage->addChild(make<ClippingNode>(Rect{{100, 120}, {120, 60}}));
+         window->addChild(make<Sprite>(kTag))->setPosition({160, 110});
+       },
+       ""},
+      {"two texts turned apart, whose upright boxes overlap",
+       [](Node* stage) {
+         addLabel(stage, "Turned one", {150, 100})->setRotation(-45);
+         addLabel(stage, "Turned two", {180, 100})->setRotation(-45);
+       },
+       ""},
+      {"two texts turned into each other",
+       [](Node* stage) {
+         addLabel(stage, "Turned one", {150, 100})->setRotation(-45);
+         addLabel(stage, "Turned two", {160, 100})->setRotation(-45);
+       },
+       "overlaps \"Turned two\""},
+      {"a picture passing behind a text",
+       [](Node* stage) {
+         stage->addChild(make<Sprite>(kTag))->runAction(act::moveBy(5, {100, 0}));
+         stage->children().back()->setPosition({150, 100});
+         addLabel(stage, "Swum past", {170, 100});
+       },
+       ""},
+      {"a text and a picture that pass each other",
+       [](Node* stage) {
+         addLabel(stage, "Rising", {160, 100})->runAction(act::moveBy(5, {0, 100}));
+         stage->addChild(make<Sprite>(kTag))->runAction(act::moveBy(5, {100, 0}));
+         stage->children().back()->setPosition({150, 100});
+       },
+       ""},
+      {"a still text under a picture that passes it",
+       [](Node* stage) {
+         addLabel(stage, "Still", {160, 100});
+         stage->addChild(make<Sprite>(kTag))->runAction(act::moveBy(5, {100, 0}));
+         stage->children().back()->setPosition({150, 100});
+       },
+       "lies under adfree_bg.png"},
       {"a faded text under a button",
        [](Node* stage) {
          addLabel(stage, "Gone", {160, 100})->setOpacity(0);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/util/Format.h"
 #include "game/data/event/EventMan.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/screens/map/NewWorldPopup.h"
@@ -62,6 +63,8 @@ TEST(MapScene, AWorldBeyondThePlayersLevelCanOnlyBeLookedAt) {
   rig.step();
   EXPECT_EQ(rig.map()->world().index, 2);
   EXPECT_FALSE(rig.showsPicture("star_"));
+  EXPECT_FALSE(rig.showsPicture("map/arrow")) << "no machine here can be played";
+  rig.screenshot("map-2-looking");
   rig.tapPicture("russia_btn_dis");
   EXPECT_EQ(rig.game().curSlotId, Game::kNoSlot);
 }

@@ -1,7 +1,10 @@
+#include "core/util/ClientUtils.h"
 #include "core/util/Format.h"
+#include "game/data/GameConfig.h"
 #include "game/screens/popups/FishInfoPopup.h"
 #include "game/screens/popups/InventoryPopup.h"
 #include "game/screens/popups/UseItemPopup.h"
+#include "platform/engine/app/UserSettings.h"
 #include "platform/engine/audio/Audio.h"
 #include "tests/game/screens/popups/PopupRig.h"
 #include "tests/support/EarlierRun.h"
@@ -116,7 +119,10 @@ TEST(Settings, MusicThatIsSwitchedOffIsStillOffAfterARestart) {
     rig.choose("menu_setting");
     rig.chooseText("audio.music");
     rig.tap(rig.pictures("popup_btn_on2").front());
-    EXPECT_THAT(rig.java().calls("Mail.send"), testing::ElementsAre(testing::HasSubstr("\n\nID: ")));
+    ASSERT_FALSE(gameConfig().feedbackEmail.empty());
+    EXPECT_THAT(rig.java().calls("Mail.send"),
+                testing::ElementsAre("Mail.send(" + gameConfig().feedbackEmail +
+                                     ", , \n\nID: " + tav::ClientUtils::getUDID() + ")"));
   });
   PopupRig rig({});
   rig.launchGame();
@@ -124,6 +130,36 @@ TEST(Settings, MusicThatIsSwitchedOffIsStillOffAfterARestart) {
   EXPECT_EQ(engine::Audio::getInstance()->effectsVolume(), 1);
   rig.choose("menu_setting");
   EXPECT_EQ(rig.pictures("main/selected").size(), 1U);
+}
+
+TEST(Settings, TheSoundSwitchActsOnTheEffectsAloneAndIsKept) {
+  PopupRig rig({});
+  rig.launchAs({});
+  rig.choose("menu_setting");
+  rig.chooseText("audio.sound");
+  EXPECT_EQ(engine::Audio::getInstance()->effectsVolume(), 0);
+  EXPECT_EQ(engine::Audio::getInstance()->musicVolume(), 1);
+  EXPECT_FALSE(engine::UserSettings::getInstance()->getBool("sound_on", true));
+  EXPECT_EQ(rig.pictures("main/selected").size(), 1U);
+
+  rig.chooseText("audio.sound");
+  EXPECT_EQ(engine::Audio::getInstance()->effectsVolume(), 1);
+  EXPECT_EQ(rig.pictures("main/selected").size(), 2U);
+}
+
+TEST(Settings, TheFanPageOpensInTheAppOrElseInTheBrowser) {
+  PopupRig rig({});
+  rig.launchAs({});
+  rig.choose("menu_setting");
+  const auto opened = [&] {
+    rig.java().clearCalls();
+    rig.tap(rig.pictures("popup_btn_on2").back());
+    return rig.java().calls("Utils.openURL");
+  };
+  const std::string inApp = "Utils.openURL(" + gameConfig().facebookLikeURLInApp + ")";
+  EXPECT_THAT(opened(), testing::ElementsAre(inApp));
+  rig.java().fail("Utils.openURL");
+  EXPECT_THAT(opened(), testing::ElementsAre(inApp, "Utils.openURL(" + gameConfig().facebookLikeURLInSafari + ")"));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr char kLongText[] =
     "things that await the player this week, and has to fit all the same.";
 
 constexpr char kServer[] = R"({
-  "messages": [{"type": 26, "enableAdAtLevel": 1}],
+  "messages": [{"type": 26, "enableAdAtLevel": 1, "rewardedVideoReward": 250000}],
   "serverConfig": {
     "notifications": [{"notifyId": 1, "valid": 1, "displayMsg": "Every pack holds a quarter more!"}],
     "discountPercents": {"1": 200},
@@ -83,6 +83,7 @@ TEST_P(PopupGallery, EveryPopupIsCompleteAndCanBeClosed) {
   visit<FreeCoinsConfirmPopup>("free-coins");
   visit<VersionUpdatePopup>("update", false);
   visit<LevelUpPopup>("level-up", false, 9, 40);
+  visit<LevelUpPopup>("level-up-machine-opened", true, 39, 40);
   visit<InventoryPopup>("inventory");
   visit<UseItemPopup>("item", 2U);
   visit<UseItemHintPopup>("item-hint", 0U, tav::localized("usehintpopup.replace"), true);
@@ -154,6 +155,25 @@ TEST_P(PopupGallery, LongNewsStartsAtItsFirstItemAndScrollsToItsLast) {
   for (int swipe = 0; swipe < 5; ++swipe) rig.drag({160, 100}, {160, 330});
   EXPECT_TRUE(rig.showsText("2030-1-1") && !rig.showsText("2030-1-9"));
 }
+
+/// What a player meets when the server offers nothing special.
+class PlainPopupGallery : public testing::TestWithParam<const char*> {
+ protected:
+  test::PopupRig rig{{.server = "{}", .rig = {.locale = GetParam()}}};
+};
+
+TEST_P(PlainPopupGallery, OutOfCoinsWithoutADiscountReads) {
+  rig.launchAs({.coins = 0, .machine = 1});
+  rig.settle();
+  OutOfMoneyPopup::open(rig.scene());
+  rig.settle();
+  const std::string state = std::string("popup-") + GetParam() + "-out-of-money-plain";
+  rig.screenshot(state);
+  rig.expectLegible(state);
+  EXPECT_TRUE(rig.shows("nocoin.normal_msg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlainPopupGallery, testing::Values("en_US", "zh_CN"));
 
 INSTANTIATE_TEST_SUITE_P(Languages, PopupGallery, testing::Values("en_US", "zh_CN"));
 

@@ -10,6 +10,7 @@
 #include "game/screens/slot/SlotScene.h"
 #include "game/screens/slot/controls/ControlBar.h"
 #include "game/screens/slot/presentation/FreeSpinOverlays.h"
+#include "game/screens/slot/presentation/SymbolEffects.h"
 #include "game/screens/slot/presentation/WinFlashes.h"
 #include "tests/support/rig/SlotRig.h"
 
@@ -75,6 +76,7 @@ TEST_F(Round, ALineWinCountsUpAndCyclesThroughItsLinesUntilTheNextSpin) {
   EXPECT_EQ(rig.sounds().count("spin_win"), 1);
   rig.run(0.3);
   EXPECT_EQ(rig.pictures("/line/").size(), 25U);
+  rig.screenshot("all-lines-won");
   EXPECT_FALSE(showsWin("3.00") || showsWin("0.00"));
   rig.finishRound();
   EXPECT_TRUE(showsWin("3.00"));
@@ -85,6 +87,7 @@ TEST_F(Round, ALineWinCountsUpAndCyclesThroughItsLinesUntilTheNextSpin) {
     EXPECT_EQ(rig.pictures("/frame/").size(), 5U);
     rig.step();
     EXPECT_EQ(rig.pictures("/line/").size(), 1U);
+    rig.screenshot("line-won-" + std::string(line, 2));
   }
   rig.runUntil([&] { return rig.pictures("/line/").size() == 25; });
 
@@ -95,6 +98,18 @@ TEST_F(Round, ALineWinCountsUpAndCyclesThroughItsLinesUntilTheNextSpin) {
   EXPECT_TRUE(showsWin("0.00"));
   EXPECT_FALSE(rig.showsPicture("/line/") || rig.showsPicture("/frame/"));
   EXPECT_FALSE(rig.isEnabled(SlotRig::kDoubleWinButton));
+}
+
+TEST_F(Round, FishFoodOnAWinningLineSwellsTwiceAndThenRests) {
+  SlotRig::drawOnly({kSymbolFishFood});
+  rig.spin();
+  rig.run(3);
+  engine::Sprite* standIn = animateSymbol(*rig.board(), {0, 0}, EffectOccasion::kWinningLine);
+  rig.run(1.4);
+  EXPECT_NEAR(standIn->scale().x, 1.5, 0.05) << "at the height of its second swell";
+  rig.run(1.1);
+  EXPECT_FLOAT_EQ(standIn->scale().x, 1);
+  EXPECT_FALSE(standIn->hasActions());
 }
 
 TEST_F(Round, ABigWinHoldsBackTheLevelUpAndBothTheResult) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/data/event/EventMan.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
@@ -86,6 +88,38 @@ TEST_F(Tank, TheFishGrowsWithinItsSpeciesAndStartsSmallAsTheNext) {
     rig.find<FishTank>()->refreshFishUI();
     EXPECT_FLOAT_EQ(rig.picture(each.species)->scale().y, each.scale) << "level " << each.level;
   }
+}
+
+TEST_F(Tank, ANewSpeciesSetsOffOnItsOwnWayFacingWhereItSwims) {
+  rig.launchAs({.level = 16, .machine = 1});
+  rig.run(1);
+  const PlayerFish* fish = rig.find<PlayerFish>();
+  const auto heading = [&] {
+    const engine::Vec2 from = fish->position();
+    rig.step();
+    const engine::Vec2 step = fish->position() - from;
+    return step * (1 / step.length());
+  };
+  const engine::Vec2 before = heading();
+
+  game.level = 17;
+  rig.find<FishTank>()->refreshFishUI();
+  const engine::Vec2 after = heading();
+  EXPECT_GT(distance(before, after), 0.01F) << "it still swims the way that the old species was going";
+  EXPECT_EQ(rig.picture("fish03")->scale().x > 0, after.x < 0);
+}
+
+TEST_F(Tank, ALandedCoinKeepsTheFaceThatItFellWith) {
+  rig.launchAs({.level = 16, .machine = 1, .edit = [](PlayerRecord& player) { player.fishShowCoinCount = 12; }});
+  rig.run(6);
+  std::set<engine::SpriteFrame*> faces;
+  for (engine::MenuItem* coin : coins()) {
+    const auto* item = dynamic_cast<engine::MenuItemImage*>(coin);
+    ASSERT_FALSE(item->normalImage()->hasActions()) << "it has landed";
+    EXPECT_EQ(item->normalImage()->frame(), item->selectedImage()->frame());
+    faces.insert(item->normalImage()->frame());
+  }
+  EXPECT_GT(faces.size(), 1U) << "each coin falls with a face of its own";
 }
 
 TEST_F(Tank, BuffsCountDownAboveTheWaterAndOneWithoutAnItemIsPassedOver) {
