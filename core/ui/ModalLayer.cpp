@@ -38,7 +38,7 @@ void ModalLayer::onAppear() {
   parent()->addChild(_bg, zOrder());
   setZOrder(zOrder());
   // A finger that is already down would otherwise fire its button from beneath the layer.
-  Director::getInstance()->input().touchCancelled();
+  Director::getInstance()->input().cancelSceneTouch();
 
   if (!_noDarken) darken();
   if (_popIn) {

@@ -31,10 +31,7 @@ int64_t BonusScene::betTimes(int64_t multiplier) {
   return saturatingMul(BetConfig::getBet(Game::getInstance()->betLevel), multiplier);
 }
 
-void BonusScene::setWinCoin(int64_t win) {
-  Game& game = *Game::getInstance();
-  game.addCoins(saturatingSub(win, std::exchange(game.result.bonusWin, win)));
-}
+void BonusScene::setWinCoin(int64_t win) { Game::getInstance()->payBonusWin(win); }
 
 void BonusScene::endGameAfter(float seconds) {
   runAction(act::sequence({act::delay(seconds), act::call([this] { endGame(); })}));

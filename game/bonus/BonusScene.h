@@ -40,8 +40,7 @@ class BonusScene : public engine::Layer {
 
   /// The bet of the spin that won the game, `multiplier` times.
   static int64_t betTimes(int64_t multiplier);
-  /// Makes `win` the game's whole win. Only the difference from the last payment moves, so that coins which arrive
-  /// from elsewhere meanwhile stay.
+  /// Makes `win` the game's whole win. From the first payment on, the game is no longer kept for a later visit.
   static void setWinCoin(int64_t win);
 
   void endGameAfter(float seconds);

@@ -78,8 +78,11 @@ class LogicMan {
   void clearDelayedEvent();
   /// Posts the oldest queued event. Whatever shows one asks for the next when it is done.
   void checkDelayedEvent();
-  /// From the spin that won a bonus game until that game starts or the machine is left.
-  bool isBonusGameOwed() const { return _bonusGameOwed; }
+  /// From the spin that won a bonus game until that game first pays or ends. A machine that is left keeps it, and
+  /// offers it again when it is entered.
+  bool isBonusGameOwed() const;
+  /// The current machine's round has more to give than its lines: a bonus game or free spins.
+  bool isRoundOwing() const;
   /// One step up or down, wrapping round at both ends.
   void changeBetLevel(bool up);
   void changeBetLevelWithoutCheck(int betLevel);
@@ -88,8 +91,8 @@ class LogicMan {
   bool canChooseSlot(int slotId) const;
   void onBigWin();
   void onLevelUp();
-  /// Goes on after the level-up popup: to the map when there are new machines to see and no bonus game is owed,
-  /// otherwise to the next queued event.
+  /// Goes on after the level-up popup: to the map when there are new machines to see and the round owes nothing
+  /// more, otherwise to the next queued event.
   void onLevelUpClosed(bool newSlotsUnlocked);
 
   // Navigation.cpp
@@ -188,7 +191,6 @@ class LogicMan {
   std::deque<std::unique_ptr<tav::WEvent>> _delayedEvents;
   /// The slot scene is playing out a spin, and will ask for each of its events itself.
   bool _roundUnderWay = false;
-  bool _bonusGameOwed = false;
   /// An unanswered reward popup is on the current scene.
   bool _rewardOnOffer = false;
   bool _hasServerInfo = false;

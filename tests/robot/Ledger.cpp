@@ -104,6 +104,59 @@ Ledger::Snapshot Ledger::Snapshot::take() {
 
 Ledger::Ledger() : _balance(game().coins), _before(Snapshot::take()), _fishOwned(game().unlockedExtraFish) { listen(); }
 
+Ledger::Ledger(const Books& books)
+    : _balance(books.balance),
+      _spins(books.spins),
+      _accounts(books.accounts),
+      _freeSpins(books.freeSpins),
+      _bonusGamesOwed(books.bonusGamesOwed),
+      _fishOwned(books.fishOwned),
+      _lastRun(books) {
+  listen();
+}
+
+void Ledger::resume() {
+  _before = Snapshot::take();
+  bookFish();
+  if (game().coins != _balance) {
+    throw std::runtime_error(
+        tav::formatText("after the restart the balance is %lld, but the ledger has %lld", game().coins, _balance));
+  }
+  require(game().unlockedExtraFish == _fishOwned, "the fish were not kept over the restart");
+  // A bonus game that was on screen is kept until it first pays.
+  const int underWay = _lastRun.bonusGameUnderWay;
+  if (game().bonusGames.contains(underWay)) {
+    require(_lastRun.bonusWinPaid == 0, "a bonus game that had paid was kept to be played again");
+    _bonusGamesOwed.insert(underWay);
+  }
+  checkWhatIsOwed();
+}
+
+Ledger::Books Ledger::books() const {
+  return {.balance = _balance,
+          .spins = _spins,
+          .accounts = _accounts,
+          .freeSpins = _freeSpins,
+          .bonusGamesOwed = _bonusGamesOwed,
+          .fishOwned = _fishOwned,
+          .bonusGameUnderWay = _inBonusGame ? game().curSlotId : Game::kNoSlot,
+          .bonusWinPaid = game().result.bonusWin};
+}
+
+void Ledger::checkWhatIsOwed() const {
+  std::map<int, int> freeSpins;
+  for (const auto& [machine, spins] : _freeSpins) {
+    if (spins > 0) freeSpins[machine] = spins;
+  }
+  std::map<int, int> heldFreeSpins;
+  for (const auto& [machine, saved] : game().freespins) heldFreeSpins[machine] = saved.freespin;
+  require(heldFreeSpins == freeSpins, "free spins were lost or made up over the restart");
+
+  std::set<int> heldBonusGames;
+  for (const auto& [machine, betLevel] : game().bonusGames) heldBonusGames.insert(machine);
+  require(heldBonusGames == _bonusGamesOwed, "bonus games were lost or made up over the restart");
+}
+
 void Ledger::listen() {
   const auto on = [this](tav::WEventDispatcher* source, const char* type, tav::WEventDispatcher::Callback callback) {
     _subscriptions.push_back(source->subscribe(type, std::move(callback)));
@@ -145,8 +198,8 @@ void Ledger::book(const std::string& account, int64_t amount) {
 
 void Ledger::bookSpin() {
   ++_spins;
-  require(!_bonusGameWon, "a bonus game was skipped");
   const SlotConfig& machine = *game().curSlotConfig;
+  require(!_bonusGamesOwed.contains(machine.id), "a bonus game was skipped");
   const int64_t bet = BetConfig::getBet(game().betLevel);
   int& freeSpins = _freeSpins[machine.id];
   if (freeSpins > 0) {
@@ -161,14 +214,15 @@ void Ledger::bookSpin() {
   if (worth.lineBets > 0) book("line win", worth.lineBets * bet / machine.scheme->lineCount() * _before.winMultiplier);
   freeSpins += worth.freeSpins;
   require(freeSpins == game().result.freeSpinsLeft, "free spins were lost or made up");
-  _bonusGameWon = worth.bonusGame;
+  if (worth.bonusGame) _bonusGamesOwed.insert(machine.id);
 }
 
 void Ledger::bookSideGames(const Snapshot& now) {
-  // Leaving the machine gives its bonus game up.
-  if (game().curSlotId == Game::kNoSlot) _bonusGameWon = false;
   const bool wasInBonusGame = std::exchange(_inBonusGame, isPlaying<BonusScene>());
-  if (_inBonusGame && !wasInBonusGame) require(std::exchange(_bonusGameWon, false), "a bonus game was not won");
+  if (_inBonusGame && !wasInBonusGame)
+    require(_bonusGamesOwed.erase(game().curSlotId) == 1, "a bonus game was not won");
+  // A machine that is left keeps its bonus game until it is played.
+  for (const int machine : _bonusGamesOwed) require(game().bonusGames.contains(machine), "a bonus game was lost");
   if (_inBonusGame && now.bonusWin != _before.bonusWin) book("bonus game", now.bonusWin - _before.bonusWin);
 
   // Auto-spin goes on in the very frame that ends the card game, and its win is then the next stake.

@@ -19,8 +19,29 @@ class Ledger {
     int64_t sum = 0;
   };
 
+  /// What the ledger holds, to go on with once the game has been restarted.
+  struct Books {
+    int64_t balance = 0;
+    int spins = 0;
+    std::map<std::string, Account> accounts;
+    /// By machine.
+    std::map<int, int> freeSpins;
+    std::set<int> bonusGamesOwed;
+    std::set<int> fishOwned;
+    /// The machine whose bonus game was on screen, if one was, and what that game had paid by then.
+    int bonusGameUnderWay = -1;
+    int64_t bonusWinPaid = 0;
+  };
+
   /// Opens with the player's present balance.
   Ledger();
+  /// Goes on from the books of the game's last run, listening from before the game is started again, because a
+  /// purchase that the last run left unfinished, and the fish that comes with one, may be delivered on the way.
+  explicit Ledger(const Books& books);
+  /// Once the game has started again: throws when it has lost or made up anything.
+  void resume();
+
+  Books books() const;
 
   /// Books what has happened since the last call, which must be no more than one touch or one frame ago.
   /// Throws when the game's balance then differs.
@@ -48,6 +69,8 @@ class Ledger {
   };
 
   void listen();
+  /// The free spins and bonus games that the game holds for each machine must be the ledger's.
+  void checkWhatIsOwed() const;
   void book(const std::string& account, int64_t amount);
   void bookSpin();
   void bookSideGames(const Snapshot& now);
@@ -58,13 +81,16 @@ class Ledger {
 
   int64_t _balance;
   int _spins = 0;
-  Snapshot _before;
+  Snapshot _before{};
   std::map<std::string, Account> _accounts;
   /// By machine.
   std::map<int, int> _freeSpins;
-  bool _bonusGameWon = false;
+  /// The machines whose bonus game a spin has won and that have not begun to play it.
+  std::set<int> _bonusGamesOwed;
   bool _inBonusGame = false;
   std::set<int> _fishOwned;
+  /// That of the last run, if that ended in one.
+  Books _lastRun;
   /// By account, the amounts of which one may still be taken.
   std::map<std::string, std::vector<int64_t>> _offers;
   std::vector<tav::Subscription> _subscriptions;

@@ -7,6 +7,7 @@
 #include "core/res/Localization.h"
 #include "core/ui/ModalLayer.h"
 #include "core/util/Format.h"
+#include "core/util/ManualClock.h"
 #include "game/bonus/BonusScene.h"
 #include "game/data/tuning/BetConfig.h"
 #include "game/data/tuning/ConfigMan.h"
@@ -15,9 +16,13 @@
 #include "game/screens/common/StatusBar.h"
 #include "game/screens/map/MapScene.h"
 #include "game/screens/map/MapTreasures.h"
+#include "game/screens/popups/LevelUpPopup.h"
 #include "game/screens/popups/SantasNode.h"
+#include "game/screens/slot/controls/ControlBar.h"
+#include "game/screens/slot/presentation/WinFlashes.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/widget/ScrollView.h"
+#include "tests/support/EarlierRun.h"
 
 namespace test {
 namespace {
@@ -28,6 +33,15 @@ constexpr int kPlayfulFrames = 40 * Rig::kFramesPerSecond;
 constexpr int kPatienceFrames = 180 * Rig::kFramesPerSecond;
 constexpr int kLongestVisit = 60;
 constexpr int kVisitsPerLeakCheck = 7;
+/// Times the spins asked for, to leave a machine at every stage of a round.
+constexpr int kMostSpins = 5;
+/// Apart the seeds of the robot's whims from one run to the next.
+constexpr uint32_t kDiceOfRun = 7919;
+/// A run ends now and then at a stage of a round at which none has ended that way yet, and otherwise seldom.
+constexpr int kEndAtNewStage = 2;
+constexpr int kEndAnyway = 3000;
+constexpr int kMostRuns = 40;
+constexpr int kLevelsToLeaveBy = 3;
 constexpr Vec2 kLowerBetButton{22, 24};
 
 Game& game() { return *Game::getInstance(); }
@@ -41,52 +55,107 @@ bool hasBonusGame(int machine) {
   return config.symbols().contains(kSymbolBonus) && tables().getBonusConfig(config.bonusId);
 }
 
+/// Of the weights of a machine's symbols, that which makes `symbol` come up often enough: a bonus game in most spins,
+/// free spins in some, and with an ordinary symbol a big win.
+uint32_t shareOf(int symbol, uint32_t total) {
+  if (symbol == kSymbolBonus) return total;
+  return symbol == kSymbolScatter ? total / 4 : total * 8;
+}
+
 std::string typeOf(const Node& node) {
   const std::unique_ptr<char, decltype(&std::free)> name(
       abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
   return name.get();
 }
 
+/// The clocks of a run start where those of the last one stopped.
+RigOptions optionsOfRun(uint32_t seed, const Robot::Memory& memory) {
+  const RigOptions usual;
+  return {.seed = seed + memory.runs,
+          .wallTime = usual.wallTime + memory.elapsed,
+          .upTime = usual.upTime + memory.elapsed,
+          .locale = seed % 4 == 0 ? "zh_CN" : "en_US"};
+}
+
 }  // namespace
 
-Robot::Robot(uint32_t seed, const std::optional<Player>& player)
+Robot::Memory Robot::play(uint32_t seed, const std::optional<Player>& player, int spins) {
+  Memory memory;
+  while (!memory.done && !testing::Test::HasFailure()) {
+    const std::string remembered = earlierRun([&] {
+      Robot robot(seed, player, memory);
+      robot.playRun(spins);
+      return robot.remember().dump();
+    });
+    if (remembered.empty()) break;
+    memory = Memory::parse(remembered);
+  }
+  return memory;
+}
+
+Robot::Robot(uint32_t seed, const std::optional<Player>& player, Memory memory)
     : _seed(seed),
-      _dice(seed),
-      _rig({.server = playOverlay(), .rig = {.seed = seed, .locale = seed % 4 == 0 ? "zh_CN" : "en_US"}}),
+      _memory(std::move(memory)),
+      _dice(seed + kDiceOfRun * _memory.runs),
+      _rig({.server = playOverlay(), .rig = optionsOfRun(seed, _memory)}),
       _mischief(_rig, _dice) {
   // Said first, because a crash leaves no chance to say it.
-  std::cout << "Repeat this game with SLOTS_ROBOT_SEED=" << _seed << std::endl;
+  std::cout << "Repeat this game with SLOTS_ROBOT_SEED=" << _seed << "; run " << _memory.runs + 1 << std::endl;
   if (_dice.oneIn(2)) _mischief.breakServer();
-  if (player) {
-    _rig.launchAs(*player);
-  } else {
+  if (_memory.runs > 0) {
+    _ledger.emplace(_memory.books);
     _rig.launchGame();
+    _ledger->resume();
+  } else {
+    if (player) {
+      _rig.launchAs(*player);
+    } else {
+      _rig.launchGame();
+    }
+    _ledger.emplace();
   }
-  _ledger.emplace();
+  _spinsSeen = _ledger->spins();
   _rig.setWatcher([this] { _ledger->audit(); });
 }
 
 Robot::~Robot() { report(); }
 
-void Robot::play(int spins) {
+void Robot::playRun(int spins) {
   const int longestVisit = std::clamp(spins / static_cast<int>(game().unlockedSlots.size() + 2), 1, kLongestVisit);
-  for (int visits = 0; _ledger->spins() < spins || !machinesToDo().empty(); ++visits) {
-    std::vector<int> choices = machinesToDo();
-    if (choices.empty()) choices.assign(game().unlockedSlots.begin(), game().unlockedSlots.end());
-    const int machine = _dice.pick(choices);
-    visit(machine, 1 + _dice.below(longestVisit));
-    returnToMap();
-    if (visits % kVisitsPerLeakCheck == 0) checkForLeaks();
-    _rig.java().clearCalls();
-    _rig.sounds().clear();
+  const auto hasMoreToDo = [&] {
+    return _ledger->spins() < spins || !machinesToDo().empty() ||
+           (hasExitsToDo() && _ledger->spins() < kMostSpins * spins);
+  };
+  try {
+    for (int visits = 0; hasMoreToDo(); ++visits) {
+      std::vector<int> choices = machinesToDo();
+      if (choices.empty()) choices.assign(game().unlockedSlots.begin(), game().unlockedSlots.end());
+      const int machine = _dice.pick(choices);
+      visit(machine, 1 + _dice.below(longestVisit));
+      returnToMap();
+      if (visits % kVisitsPerLeakCheck == 0) checkForLeaks();
+      _rig.java().clearCalls();
+      _rig.sounds().clear();
+    }
+    checkForLeaks();
+    _memory.done = true;
+  } catch (const EndOfRun&) {
   }
-  checkForLeaks();
+}
+
+Robot::Memory Robot::remember() const {
+  Memory memory = _memory;
+  ++memory.runs;
+  memory.elapsed = std::chrono::duration_cast<std::chrono::seconds>(*tav::ManualClock::upTime()) - RigOptions().upTime;
+  memory.books = _ledger->books();
+  return memory;
 }
 
 std::vector<int> Robot::machinesToDo() const {
   std::vector<int> machines;
   for (const int machine : game().unlockedSlots) {
-    if (!(hasBonusGame(machine) ? _bonusGamesPlayed : _machinesPlayed).contains(machine)) machines.push_back(machine);
+    const bool isNew = !(hasBonusGame(machine) ? _memory.bonusGamesPlayed : _memory.machinesPlayed).contains(machine);
+    if (isNew || game().bonusGames.contains(machine)) machines.push_back(machine);
   }
   return machines;
 }
@@ -137,8 +206,12 @@ void Robot::pursue(const char* goal, const std::function<bool()>& isDone, const 
     }
     if (isEarnest() || _dice.oneIn(100)) _mischief.mendServer();
 
+    if (wantsToEnd(kKill)) die();
     if (director().overlay()) {
       answerDialog();
+    } else if (wantsToEnd(kBackKey)) {
+      _isQuitting = true;
+      _rig.pressBack();
     } else if (!isEarnest() && _dice.oneIn(12)) {
       _mischief.strike();
     } else if (auto* popup = _rig.find<tav::ModalLayer>()) {
@@ -156,7 +229,7 @@ void Robot::takeNotes() {
   if (_spinsSeen == _ledger->spins()) return;
   _spinsSeen = _ledger->spins();
   _frameOfProgress = _rig.frames();
-  _machinesPlayed.insert(game().curSlotConfig->id);
+  _memory.machinesPlayed.insert(game().curSlotConfig->id);
   restoreOdds();
 }
 
@@ -167,12 +240,33 @@ bool Robot::isClear() const {
 }
 
 void Robot::answerDialog() {
-  if (_rig.showsText(tav::localized("quitdialog.title")) || _dice.oneIn(8)) return _rig.pressBack();
+  const bool asksToQuit = _rig.showsText(tav::localized("quitdialog.title"));
+  if (asksToQuit && std::exchange(_isQuitting, false)) return quit();
+  if (asksToQuit || _dice.oneIn(8)) return _rig.pressBack();
   _mischief.tapAnyButton(director().overlay());
 }
 
+bool Robot::wantsToEnd(const char* way) {
+  const char* stage = stageOfRound();
+  if (isEarnest() || _memory.runs + 1 >= kMostRuns) return false;
+  return _dice.oneIn(stage && !hasLeftDuring(way, stage) ? kEndAtNewStage : kEndAnyway);
+}
+
+// The game saves as it ends, so the next run must find the player as the ledger has it.
+void Robot::quit() {
+  takeExit(kBackKey, [this] { _rig.tapText(tav::localized("quitdialog.confirm"), director().overlay()); });
+  if (!director().hasEnded()) throw std::runtime_error("the quit dialog did not end the game");
+  throw EndOfRun();
+}
+
+// The game is to have saved all that the player has seen, so the next run must find the player as the ledger has it.
+void Robot::die() {
+  takeExit(kKill, [] {});
+  throw EndOfRun();
+}
+
 void Robot::handlePopup(tav::ModalLayer* popup) {
-  _popupsSeen.insert(typeOf(*popup));
+  _memory.popupsSeen.insert(typeOf(*popup));
   const auto tapIfShown = [&](const char* textKey) {
     const std::string text = tav::localized(textKey);
     const bool shown = _rig.showsText(text, popup);
@@ -182,11 +276,15 @@ void Robot::handlePopup(tav::ModalLayer* popup) {
   // Coins are on the shop's first page.
   if (isBroke() && _rig.showsPicture("shop_left_btn", popup)) return _rig.tapPicture("shop_left_btn", popup);
   if (isBroke() && (tapIfShown("nocoin.buy") || tapIfShown("shop.buy"))) return;
-  if (_isLeaving && tapIfShown("menu.map")) return;
+  if (_isLeaving && _rig.showsText(tav::localized("menu.map"), popup)) {
+    return takeExit(kMenuMap, [&] { _rig.tapText(tav::localized("menu.map"), popup); });
+  }
 
   // Closing is not always the way out: it may bring up a question whose own close button leads back.
   const bool closes = _dice.oneIn(4) || (isEarnest() && !_dice.oneIn(4));
-  if (closes && _rig.showsPicture("close_btn", popup)) return _rig.tapPicture("close_btn", popup);
+  if (closes && _rig.showsPicture("close_btn", popup)) {
+    return takeExit(kLevelUpClose, [&] { _rig.tapPicture("close_btn", popup); });
+  }
   if (_dice.oneIn(8)) {
     const Vec2 from = _dice.pointIn(winSize());
     return _rig.drag(from, _dice.pointIn(winSize()));
@@ -197,7 +295,7 @@ void Robot::handlePopup(tav::ModalLayer* popup) {
 // The back button is left to the mischief, so that it cannot hide a game that never ends.
 void Robot::playSideGame() {
   constexpr Vec2 kBackButton{18, 464};
-  if (_rig.find<BonusScene>()) _bonusGamesPlayed.insert(game().curSlotId);
+  if (_rig.find<BonusScene>()) _memory.bonusGamesPlayed.insert(game().curSlotId);
   std::vector<MenuItem*> choices = _rig.findAll<MenuItem>();
   std::erase_if(choices, [&](MenuItem* item) { return !item->isEnabled() || item->contains(kBackButton); });
   if (!choices.empty()) _rig.tap(_dice.pick(choices));
@@ -242,8 +340,60 @@ void Robot::leaveMachine() {
   if (_rig.board()) _rig.tapPicture("menu_btn");
 }
 
+bool Robot::wantsToLeave() {
+  const char* stage = stageOfRound();
+  if (!stage || isEarnest()) return false;
+  if (_memory.bonusGamesLeftBehind == 0 && LogicMan::getInstance()->isBonusGameOwed()) return _dice.oneIn(3);
+  return _dice.oneIn(hasLeftDuring(kMenuMap, stage) ? 200 : 6);
+}
+
+bool Robot::hasExitsToDo() const {
+  std::vector<const char*> stages(kStagesBroughtAbout.begin(), kStagesBroughtAbout.end());
+  // A player who rises through the levels sees the level-up popup often enough to leave by it too.
+  const auto levels = _ledger->accounts().find("level");
+  if (levels != _ledger->accounts().end() && levels->second.entries >= kLevelsToLeaveBy) stages.push_back(kLevelUp);
+  for (const char* way : {kBackKey, kKill}) {
+    if (std::ranges::any_of(stages, [&](const char* stage) { return !hasLeftDuring(way, stage); })) return true;
+  }
+  if (std::ranges::any_of(kMenuStages, [&](const char* stage) { return !hasLeftDuring(kMenuMap, stage); })) return true;
+  return _memory.bonusGamesLeftBehind == 0;
+}
+
+bool Robot::hasLeftDuring(const char* exit, const char* stage) const {
+  const auto taken = _memory.exitsTaken.find(exit);
+  return taken != _memory.exitsTaken.end() && taken->second.contains(stage);
+}
+
+const char* Robot::stageOfRound() const {
+  if (_rig.find<BigWinFlash>()) return kBigWin;
+  if (_rig.find<LevelUpPopup>()) return kLevelUp;
+  if (_rig.find<BonusWelcomeFlash>()) return kBonusWelcome;
+  if (_rig.find<FreeSpinWelcomeFlash>()) return kFreeSpinWelcome;
+  if (!_rig.board()) return nullptr;
+  if (game().result.isInFreeSpin()) return kFreeSpins;
+  if (_rig.isSpinning()) return kReelsStopping;
+  const auto* win = _rig.find<CountUpLabel>(_rig.find<ControlBar>());
+  if (win->text() != ShowUtils::showCoin(win->target(), "", true)) return kCountingUp;
+  // A machine that has just been entered shows all its lines, standing still.
+  if (game().slotSession.spins > 0 && _rig.showsPicture("/line/")) return kLineBlinks;
+  return nullptr;
+}
+
+void Robot::takeExit(const char* exit, const std::function<void()>& tap) {
+  const char* stage = stageOfRound();
+  const bool wasAtMachine = game().curSlotId != Game::kNoSlot;
+  const bool owed = LogicMan::getInstance()->isBonusGameOwed();
+  tap();
+  const bool hasLeft = exit == kKill || game().curSlotId == Game::kNoSlot || director().hasEnded();
+  if (!stage || !wasAtMachine || !hasLeft) return;
+  _memory.exitsTaken[exit].insert(stage);
+  if (owed) ++_memory.bonusGamesLeftBehind;
+}
+
 void Robot::playMachine() {
   _isLeaving = false;
+  // The lines of a round go on blinking, and its win counting up, once the controls are back.
+  if (wantsToLeave()) return leaveMachine();
   if (!_rig.hasControls()) {
     if (!isEarnest() && _dice.oneIn(6)) _rig.tap(SlotRig::kSpinButton);
     return;
@@ -252,9 +402,13 @@ void Robot::playMachine() {
   if (_rig.isEnabled(SlotRig::kDoubleWinButton) && _dice.oneIn(4)) return _rig.tap(SlotRig::kDoubleWinButton);
   if (_dice.oneIn(10)) return _rig.tap(_dice.oneIn(2) ? SlotRig::kRaiseBetButton : kLowerBetButton);
 
-  const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_bonusGamesPlayed.contains(game().curSlotId);
+  const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_memory.bonusGamesPlayed.contains(game().curSlotId);
   if (lacksBonusGame || _dice.oneIn(40)) favour(kSymbolBonus);
-  if (_dice.oneIn(40)) favour(kSymbolScatter);
+  const auto hasLeftEveryWay = [this](const char* stage) {
+    return hasLeftDuring(kBackKey, stage) && hasLeftDuring(kKill, stage);
+  };
+  if (_dice.oneIn(hasLeftEveryWay(kFreeSpins) && hasLeftDuring(kMenuMap, kFreeSpins) ? 40 : 8)) favour(kSymbolScatter);
+  if (_dice.oneIn(hasLeftEveryWay(kBigWin) ? 60 : 8)) favour(SlotRig::kPlainSymbol);
   switch (_dice.below(8)) {
     case 0: return _rig.hold(SlotRig::kSpinButton, 1.5);
     case 1: return _rig.drag({160, 260}, {165, 140});
@@ -274,7 +428,7 @@ void Robot::favour(int symbol) {
   for (MachineWeights& group : odds) {
     uint32_t total = 0;
     for (const auto& [id, weight] : group[machine.id]) total += weight;
-    group[machine.id][symbol] = symbol == kSymbolBonus ? total : total / 4;
+    group[machine.id][symbol] = shareOf(symbol, total);
   }
   tables().setSymbolProbs(odds);
 }
@@ -284,14 +438,18 @@ void Robot::restoreOdds() {
 }
 
 void Robot::report() const {
-  std::cout << "Seed " << _seed << ": " << _ledger->spins() << " spins in " << _rig.frames() << " frames, to level "
-            << game().level << "; " << _machinesPlayed.size() << " machines, " << _bonusGamesPlayed.size()
-            << " bonus games, " << _mischief.backgroundTrips() << " trips to the background, " << _mischief.outages()
-            << " outages\n";
+  std::cout << "Seed " << _seed << ", run " << _memory.runs + 1 << ": " << _ledger->spins() << " spins in "
+            << _rig.frames() << " frames, to level " << game().level << "; " << _memory.machinesPlayed.size()
+            << " machines, " << _memory.bonusGamesPlayed.size() << " bonus games, " << _mischief.backgroundTrips()
+            << " trips to the background, " << _mischief.outages() << " outages\n";
   for (const auto& [name, account] : _ledger->accounts()) {
     std::cout << "  " << name << ": " << account.entries << " entries, " << account.sum << '\n';
   }
-  std::cout << "  popups: " << testing::PrintToString(_popupsSeen) << '\n';
+  std::cout << "  popups: " << testing::PrintToString(_memory.popupsSeen) << '\n';
+  for (const auto& [exit, stages] : _memory.exitsTaken) {
+    std::cout << "  left by " << exit << " during: " << testing::PrintToString(stages) << '\n';
+  }
+  std::cout << "  bonus games left behind: " << _memory.bonusGamesLeftBehind << '\n';
   if (_liveObjects.empty()) return;
   std::cout << "  live objects: " << _liveObjects.front() << " at the first of " << _liveObjects.size() << " counts, "
             << _liveObjects.back() << " at the last\n";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <chrono>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,19 +22,69 @@ namespace test {
 ///
 /// When it has got nowhere for a while it turns earnest: it mends the server, stops the mischief and closes what is
 /// open. If that does not help either, the game has no way on, and it throws, as it does when the ledger disagrees.
+///
+/// Now and then it ends the game, by the back key's quit dialog or by killing it, and starts it again where the player
+/// file left it. Each such run of the game is a process of its own, and the robot remembers from one to the next.
 class Robot {
  public:
-  /// Launches the game, for a new player unless one is given.
-  Robot(uint32_t seed, const std::optional<Player>& player);
-  ~Robot();
+  /// The stages of a round's result, as the robot tells them apart.
+  static constexpr const char* kReelsStopping = "the reels stopping";
+  static constexpr const char* kBigWin = "the big-win flash";
+  static constexpr const char* kLevelUp = "the level-up popup";
+  static constexpr const char* kCountingUp = "the win counting up";
+  static constexpr const char* kLineBlinks = "the line blinks";
+  static constexpr const char* kBonusWelcome = "the bonus welcome";
+  static constexpr const char* kFreeSpinWelcome = "the free-spin welcome";
+  static constexpr const char* kFreeSpins = "the free spins";
+  /// The ways out of a machine.
+  static constexpr const char* kMenuMap = "the menu's map row";
+  static constexpr const char* kLevelUpClose = "the level-up popup's close";
+  static constexpr const char* kBackKey = "the back key's quit dialog";
+  /// The process ends, with nothing saved but what the game has saved by itself.
+  static constexpr const char* kKill = "a kill";
+  /// Those that the robot makes the game show, by the odds it sets.
+  static constexpr std::array kStagesBroughtAbout{kReelsStopping, kBigWin,          kCountingUp, kLineBlinks,
+                                                  kBonusWelcome,  kFreeSpinWelcome, kFreeSpins};
+  /// Those during which the menu can be reached.
+  static constexpr std::array kMenuStages{kReelsStopping, kCountingUp, kLineBlinks, kFreeSpins};
 
-  /// Plays at least so many spins, and goes on until it has played every open machine and its bonus game.
-  void play(int spins);
+  /// What the robot has done in the runs of the game so far, and the books of its ledger.
+  struct Memory {
+    int runs = 0;
+    /// The robot has played all that it set out to.
+    bool done = false;
+    /// On the clocks, over all runs.
+    std::chrono::seconds elapsed{0};
+    Ledger::Books books;
+    std::set<int> machinesPlayed;
+    std::set<int> bonusGamesPlayed;
+    std::set<std::string> popupsSeen;
+    /// By the way out, the stages of a round during which the robot left the machine that way.
+    std::map<std::string, std::set<std::string>> exitsTaken;
+    /// Of these exits, those that left a bonus game behind, to be played on the next visit.
+    int bonusGamesLeftBehind = 0;
 
-  const std::set<int>& machinesPlayed() const { return _machinesPlayed; }
-  const std::set<int>& bonusGamesPlayed() const { return _bonusGamesPlayed; }
+    std::string dump() const;
+    static Memory parse(const std::string& text);
+  };
+
+  /// Plays at least so many spins, and goes on until it has played every open machine and its bonus game, and every
+  /// bonus game that it left behind. Meanwhile it tries to leave a machine at every stage of a round. The game is
+  /// launched for a new player unless one is given. Gives what the last run remembers.
+  static Memory play(uint32_t seed, const std::optional<Player>& player, int spins);
 
  private:
+  /// Thrown when the robot has ended a run of the game.
+  struct EndOfRun {};
+
+  /// Launches the game, or starts it again after the runs that `memory` tells of.
+  Robot(uint32_t seed, const std::optional<Player>& player, Memory memory);
+  ~Robot();
+
+  /// Plays one run of the game.
+  void playRun(int spins);
+  Memory remember() const;
+
   std::vector<int> machinesToDo() const;
   void visit(int machine, int spins);
   void returnToMap();
@@ -46,11 +99,24 @@ class Robot {
   bool isClear() const;
 
   void answerDialog();
+  /// Now and then, and soon at a stage of a round at which no run has ended that way yet.
+  bool wantsToEnd(const char* way);
+  void quit();
+  void die();
   void handlePopup(tav::ModalLayer* popup);
   void playSideGame();
   void headFor(int machine);
   void lookAround();
   void leaveMachine();
+  /// Now and then, while a round is being shown.
+  bool wantsToLeave();
+  /// Whether some exit is yet to be taken at a stage that the game shows.
+  bool hasExitsToDo() const;
+  bool hasLeftDuring(const char* exit, const char* stage) const;
+  /// What the round on screen is at, or null when none is.
+  const char* stageOfRound() const;
+  /// Notes the stage, if `tap` leaves the machine.
+  void takeExit(const char* exit, const std::function<void()>& tap);
   void playMachine();
   /// Makes a special symbol come up often on the current machine, until restoreOdds().
   void favour(int symbol);
@@ -59,6 +125,7 @@ class Robot {
   void report() const;
 
   const uint32_t _seed;
+  Memory _memory;
   Dice _dice;
   SlotRig _rig;
   Mischief _mischief;
@@ -68,9 +135,7 @@ class Robot {
   int64_t _frameOfProgress = 0;
   int _spinsSeen = 0;
   bool _isLeaving = false;
-  std::set<int> _machinesPlayed;
-  std::set<int> _bonusGamesPlayed;
-  std::set<std::string> _popupsSeen;
+  bool _isQuitting = false;
   /// At each check for leaks.
   std::vector<int> _liveObjects;
 };

@@ -13,17 +13,34 @@ int setting(const char* variable, int usual) {
 uint32_t seed() { return setting("SLOTS_ROBOT_SEED", 1); }
 int spins() { return setting("SLOTS_ROBOT_SPINS", 60); }
 
+/// The robot has quit and killed the game at every stage of a round that it brings about, and `more`, and left by the
+/// menu's map row at every one that the menu reaches.
+void expectToHaveLeftAtEveryStage(const Robot::Memory& memory, std::vector<std::string> more = {}) {
+  using testing::Contains;
+  using testing::IsSupersetOf;
+  using testing::Pair;
+  std::vector<std::string> stages(Robot::kStagesBroughtAbout.begin(), Robot::kStagesBroughtAbout.end());
+  stages.insert(stages.end(), more.begin(), more.end());
+  for (const char* way : {Robot::kBackKey, Robot::kKill}) {
+    EXPECT_THAT(memory.exitsTaken, Contains(Pair(way, IsSupersetOf(stages))));
+  }
+  EXPECT_THAT(memory.exitsTaken, Contains(Pair(Robot::kMenuMap, IsSupersetOf(Robot::kMenuStages))));
+  EXPECT_GT(memory.bonusGamesLeftBehind, 0);
+}
+
 TEST(Robot, PlaysEveryMachineAndBonusGame) {
-  Robot robot(seed(), Player{.level = 205, .coins = 50'000'000});
-  robot.play(spins());
-  EXPECT_EQ(robot.machinesPlayed().size(), 21);
-  EXPECT_EQ(robot.bonusGamesPlayed().size(), 21);
+  const Robot::Memory memory = Robot::play(seed(), Player{.level = 205, .coins = 50'000'000}, spins());
+  EXPECT_TRUE(memory.done);
+  EXPECT_EQ(memory.machinesPlayed.size(), 21);
+  EXPECT_EQ(memory.bonusGamesPlayed.size(), 21);
+  expectToHaveLeftAtEveryStage(memory);
 }
 
 TEST(Robot, WorksItsWayUpAsANewPlayer) {
-  Robot robot(seed(), std::nullopt);
-  robot.play(spins());
-  EXPECT_GT(Game::getInstance()->level, 1);
+  const Robot::Memory memory = Robot::play(seed(), std::nullopt, spins());
+  EXPECT_TRUE(memory.done);
+  EXPECT_GT(memory.books.accounts.at("level").entries, 0);
+  expectToHaveLeftAtEveryStage(memory, {Robot::kLevelUp});
 }
 
 }  // namespace

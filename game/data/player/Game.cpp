@@ -28,6 +28,7 @@ void Game::clearUserData() {
   expBuff = winBuff = {};
   inventoryNewItemFlag = adFree = false;
   freespins.clear();
+  bonusGames.clear();
   bonusTimeV2 = chestTime = meteorTime = 0;
   fishFood = fishCoin = 0;
   fishShowCoinCount = extraFishShowCoinCount = 0;
@@ -125,6 +126,9 @@ bool Game::setCurSlotId(int slotId) {
   } else {
     result.freeSpinsLeft = result.freeSpinsTotal = 0;
     if (betLevel < 1) setMaxBetLevelAsPossible();
+  }
+  if (const auto owed = bonusGames.find(slotId); owed != bonusGames.end()) {
+    betLevel = BetConfig::clampBetLevel(owed->second);
   }
   clearSpinResult();
   return true;

@@ -74,7 +74,8 @@ class Game : public PlayerRecord {
 
   /// Opens the machines that the level has reached, and tells whether any of them is new.
   bool unlockReachedSlots();
-  /// Enters a machine and resumes its free spins, or leaves with `kNoSlot`. Refuses a locked or unknown machine.
+  /// Enters a machine and resumes its free spins and bonus game at their bet, or leaves with `kNoSlot`. Refuses a
+  /// locked or unknown machine.
   bool setCurSlotId(int slotId);
   void onEnterSlot();
   /// Chooses the highest bet level that the level and the balance allow.
@@ -82,8 +83,15 @@ class Game : public PlayerRecord {
   /// Moves the probability group no further than it takes for its range to hold the balance.
   int updateSymbolProbGroup();
   void setFreeSpin(int slotId, int count, int atBetLevel);
+  /// Whether the current machine has a bonus game to play.
+  bool isBonusGameOwed() const { return bonusGames.contains(curSlotId); }
+  /// Makes `win` the whole win of the current machine's bonus game, which is then owed no more. Only the difference
+  /// from the last payment moves, so that coins which arrive from elsewhere meanwhile stay.
+  void payBonusWin(int64_t win);
+  /// The current machine's bonus game is over, or there is none to play.
+  void dropBonusGame() { bonusGames.erase(curSlotId); }
 
-  /// Empties the grid.
+  /// Forgets the last spin: its grid and what it won.
   void clearSpinResult();
   /// Fills the grid without evaluating it.
   void genRandomResult();

@@ -16,6 +16,8 @@ constexpr int kMaxDropsInTank = 40;
 
 void Game::clearSpinResult() {
   const int cells = curSlotConfig ? 2 * curSlotConfig->rows * curSlotConfig->reels : 0;
+  // A bonus game that is resumed returns into a new round, which must not show the lines of another.
+  static_cast<SpinOutcome&>(result) = {};
   result.grid.assign(cells, 0);
 }
 
@@ -35,6 +37,7 @@ void Game::genSpinResult() {
     ++session->spinsByBetLevel[betLevel];
   }
   countFreeSpins();
+  if (!result.bonusLines.empty()) bonusGames[curSlotId] = betLevel;
   gainExp(saturatingMul(bet, spendBuffSpin(expBuff)));
   feedFish(bet);
 }
@@ -71,6 +74,11 @@ void Game::countFreeSpins() {
     result.freeSpinsTotal = won;
     setFreeSpin(curSlotId, won, betLevel);
   }
+}
+
+void Game::payBonusWin(int64_t win) {
+  dropBonusGame();
+  addCoins(saturatingSub(win, std::exchange(result.bonusWin, win)));
 }
 
 void Game::setFreeSpin(int slotId, int count, int atBetLevel) {

@@ -2,8 +2,9 @@
 
 namespace {
 
-/// Only the saves of players who have such orders hold this key.
+/// Only the saves of players who have such orders, or such games, hold these keys.
 constexpr char kDeliveredOrderIds[] = "deliveredOrderIds";
+constexpr char kBonusGames[] = "bonusGames";
 
 void buffFields(const std::string& name, auto& buff, auto&& visit) {
   visit(name + "ItemId", buff.itemId);
@@ -48,9 +49,11 @@ void fields(auto& self, auto&& visit) {
 void PlayerRecord::encode(tav::KeyedStream& stream) const {
   fields(*this, [&](const std::string& name, const auto& field) { stream.push(name, field); });
   if (!deliveredOrderIds.empty()) stream.push(kDeliveredOrderIds, deliveredOrderIds);
+  if (!bonusGames.empty()) stream.push(kBonusGames, bonusGames);
 }
 
 void PlayerRecord::decode(const tav::KeyedStream& stream) {
   fields(*this, [&](const std::string& name, auto& field) { stream.pop(name, field); });
   stream.pop(kDeliveredOrderIds, deliveredOrderIds);
+  stream.pop(kBonusGames, bonusGames);
 }

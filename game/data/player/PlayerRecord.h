@@ -71,6 +71,9 @@ struct PlayerRecord : tav::KeyedStreamObj {
   int64_t exp = 0;
   /// By machine id.
   std::map<int, SlotFreeSpin> freespins;
+  /// The bonus games that spins have won and that have not begun to pay, by machine id, each with the bet level that
+  /// it is played at. A machine that is left keeps its own, as it keeps its free spins.
+  std::map<int, int> bonusGames;
   int symbolProbGroup = 0;
   /// The spins left that use the purchase-protection group.
   int purchaseProtectProbTimes = 0;

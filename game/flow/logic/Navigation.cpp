@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/flow/LogicMan.h"
 #include "game/flow/Track.h"
 #include "game/flow/logic/Neighbours.h"
@@ -38,11 +40,16 @@ void LogicMan::enterMap(int mapIndex) {
   returnMap();
 }
 
+// What a round has won stays with its machine: the coins are paid, and free spins and a bonus game wait for the next
+// visit. A level that it reached and that has not been told yet is told on the map, which asks for it once it listens.
 void LogicMan::returnMap() {
+  const auto levelUp =
+      std::ranges::find_if(_delayedEvents, [](const auto& event) { return event->type() == kEventTypeLevelUp; });
+  std::unique_ptr<tav::WEvent> untold = levelUp == _delayedEvents.end() ? nullptr : std::move(*levelUp);
   clearDelayedEvent();
-  _bonusGameOwed = false;
   game().setCurSlotId(Game::kNoSlot);
   replaceScene(createMapScene());
+  if (untold) delayEvent(std::move(untold));
 }
 
 void LogicMan::enterSlot(int slotId) {
@@ -73,7 +80,6 @@ void LogicMan::endFreeSpin() {
 
 void LogicMan::startBonusGame() {
   game().result.bonusWin = 0;
-  _bonusGameOwed = false;
   if (game().curSlotId == Game::kNoSlot) return;
 
   purgeCachedData();
@@ -81,11 +87,13 @@ void LogicMan::startBonusGame() {
     replaceScene(scene);
   } else {
     engine::log("error:LogicMan::startBonusGame machine ", game().curSlotId, " has no bonus game");
+    game().dropBonusGame();
     post(kEventTypeBonusGameEnd);
   }
 }
 
 void LogicMan::endBonusGame() {
+  game().dropBonusGame();
   SpinResult& round = game().result;
   Track::bonusGame(round.bonusWin);
   round.lastWin = round.bonusWin;

@@ -47,7 +47,6 @@ void LogicMan::genSpinResult() {
   const int oldLevel = game().level;
   game().genSpinResult();
   _roundUnderWay = true;
-  _bonusGameOwed = !game().result.bonusLines.empty();
 
   if (game().result.lineWin >= kBigWinBets * game().curSlotConfig->scheme->lineCount()) {
     delayEvent(std::make_unique<tav::WEvent>(kEventTypeBigWin));
@@ -71,6 +70,13 @@ void LogicMan::checkDelayedEvent() {
   _delayedEvents.pop_front();
   if (_delayedEvents.empty()) _roundUnderWay = false;
   post(*event);
+}
+
+bool LogicMan::isBonusGameOwed() const { return game().isBonusGameOwed(); }
+
+bool LogicMan::isRoundOwing() const {
+  const SpinResult& round = game().result;
+  return game().curSlotId != Game::kNoSlot && (isBonusGameOwed() || round.isInFreeSpin() || round.freeSpinsLeft > 0);
 }
 
 void LogicMan::changeBetLevel(bool up) {
@@ -109,7 +115,7 @@ void LogicMan::onLevelUp() {
 }
 
 void LogicMan::onLevelUpClosed(bool newSlotsUnlocked) {
-  if (newSlotsUnlocked && !_bonusGameOwed) {
+  if (newSlotsUnlocked && !isRoundOwing()) {
     exitSlot();
   } else {
     checkDelayedEvent();

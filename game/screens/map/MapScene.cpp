@@ -39,6 +39,8 @@ void MapScene::onAppear() {
   Audio::getInstance()->playMusic("audio/map_bg.mp3");
   initUI();
   listen();
+  // A level reached in a round whose machine was left before it was told.
+  LogicMan::getInstance()->checkDelayedEvent();
   _freeCoinsMenu->setVisible(tav::AdLogicMan::getInstance()->isRewardedVideoReady());
   NotificationMan::getInstance()->notifyOnEnterMap(nullptr);
 }

@@ -119,10 +119,15 @@ void SlotScene::startNextFreeSpin() {
   startSpin();
 }
 
+// The machine was left with these still to come. The bonus game was won first, and its end leads to the free spins.
 void SlotScene::onEnterSlot() {
-  if (result().freeSpinsLeft < 1) return;
-  enableSpin(false);
-  FreeSpinWelcomeFlash::open(this);
+  if (LogicMan::getInstance()->isBonusGameOwed()) {
+    enableSpin(false);
+    BonusWelcomeFlash::open(this);
+  } else if (result().freeSpinsLeft >= 1) {
+    enableSpin(false);
+    FreeSpinWelcomeFlash::open(this);
+  }
 }
 
 void SlotScene::onFreeSpinStart() {

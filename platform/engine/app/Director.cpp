@@ -77,7 +77,7 @@ void Director::purgeCachedData() {
 }
 
 void Director::switchScene() {
-  _input.touchCancelled();
+  _input.cancelSceneTouch();
   if (const Ref<Scene> old = std::exchange(_scene, nullptr)) {
     old->leave();
     old->cleanUp();

@@ -20,9 +20,10 @@ void collectInDrawingOrder(Node& node, std::vector<Ref<Node>>& listeners) {
 void Input::touchBegan(Vec2 location) {
   touchCancelled();
   const Director& director = *Director::getInstance();
-  Scene* scene = director.overlay() ? director.overlay() : director.runningScene();
+  _onOverlay = director.overlay() != nullptr;
+  Scene* scene = _onOverlay ? director.overlay() : director.runningScene();
   // A scene that is about to be replaced must not act a second time.
-  if (!scene || director.nextScene()) return;
+  if (!scene || (!_onOverlay && director.nextScene())) return;
 
   _touch = {location, location, location};
   std::vector<Ref<Node>> listeners;
@@ -40,12 +41,16 @@ void Input::touchMoved(Vec2 location) {
 }
 
 void Input::touchEnded(Vec2 location) {
-  if (Director::getInstance()->nextScene()) return touchCancelled();
+  if (!_onOverlay && Director::getInstance()->nextScene()) return touchCancelled();
   if (location != _touch.location) touchMoved(location);
   tell(std::exchange(_claimants, {}), &Node::onTouchEnded);
 }
 
 void Input::touchCancelled() { tell(std::exchange(_claimants, {}), &Node::onTouchCancelled); }
+
+void Input::cancelSceneTouch() {
+  if (!_onOverlay) touchCancelled();
+}
 
 void Input::addKeyListener(int priority, KeyListener listener) { _keyListeners.emplace(priority, std::move(listener)); }
 

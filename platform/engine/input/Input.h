@@ -20,6 +20,8 @@ class Input {
   void touchMoved(Vec2 location);
   void touchEnded(Vec2 location);
   void touchCancelled();
+  /// The running scene has changed: a finger on it lets go, but one on the overlay stays, for that lies above it all.
+  void cancelSceneTouch();
 
   /// Listeners hear a key's release in ascending order of priority.
   void addKeyListener(int priority, KeyListener listener);
@@ -33,6 +35,7 @@ class Input {
 
   Touch _touch;
   std::vector<Ref<Node>> _claimants;
+  bool _onOverlay = false;
   std::multimap<int, KeyListener> _keyListeners;
   KeyListener _keyCaptor;
 };

@@ -67,6 +67,17 @@ TEST_F(Modals, APressFromBeforeTheLayerCameFiresNothingBeneathIt) {
   EXPECT_EQ(modal->getBg()->opacity(), 0);
 }
 
+TEST_F(Modals, APressOnTheOverlayOutlivesALayerThatComesBeneathIt) {
+  const auto overlay = make<Scene>();
+  addButton(overlay.get(), 'o');
+  director.setOverlay(overlay);
+  director.input().touchBegan({10, 10});
+  scene->addChild(ModalLayer::create(kDim, true, true));
+  director.input().touchEnded({10, 10});
+  director.setOverlay(nullptr);
+  EXPECT_EQ(taps, "o");
+}
+
 TEST_F(Modals, ALayerThatComesBackWithItsDarkeningAppearsToNoOne) {
   struct Counting : Node {
     void onAppear() override { ++appearances; }

@@ -102,29 +102,50 @@ TEST_F(Spin, TheForegroundPullsOnlyWhatNoRoundWill) {
   EXPECT_THAT(comeBack(), ElementsAre(kEventTypeBigWin));
 }
 
-TEST_F(Spin, NothingOfARoundOutlivesItsMachine) {
+TEST_F(Spin, ALeftMachineKeepsItsBonusGameAndTheMapIsToldTheLevel) {
   showOnly(kSymbolBonus);
+  comeCloseToALevelUp();
   logic().startSpin();
+  const int wonAt = game().betLevel;
   logic().exitSlot();
   const int64_t coins = game().coins;
   EXPECT_EQ(logic().startSpin(), LogicMan::kSpinNoMachine);
   EXPECT_EQ(game().coins, coins);
-  EXPECT_FALSE(logic().isBonusGameOwed());
   logic().startBonusGame();
   EXPECT_EQ(rig.screens.scene(), "map 1");
+  EXPECT_THAT(pullAll(), ElementsAre(kEventTypeLevelUp));
 
+  logic().changeBetLevelWithoutCheck(wonAt + 1);
   logic().enterSlot(1);
+  EXPECT_FALSE(logic().isBonusGameOwed());
+  logic().exitSlot();
+  logic().enterSlot(kMachine);
+  EXPECT_TRUE(logic().isBonusGameOwed());
+  EXPECT_EQ(game().betLevel, wonAt) << "that of the spin that won it";
   EXPECT_THAT(pullAll(), IsEmpty());
 }
 
-TEST_F(Spin, NewMachinesLeadToTheMapUnlessABonusGameIsOwed) {
+TEST_F(Spin, NewMachinesLeadToTheMapUnlessTheRoundOwesMore) {
   showOnly(kSymbolBonus);
   logic().startSpin();
   logic().onLevelUpClosed(true);
   EXPECT_EQ(rig.screens.scene(), "slot");
   EXPECT_THAT(queued.take(), ElementsAre(kEventTypeShowBetResults));
+  game().dropBonusGame();
 
   showOnly(kSymbolFirstOrdinary);
+  game().setFreeSpin(kMachine, 2, 1);
+  logic().startSpin();
+  logic().onLevelUpClosed(true);
+  EXPECT_EQ(rig.screens.scene(), "slot") << "a free spin is left";
+  queued.take();
+
+  logic().startSpin();
+  logic().onLevelUpClosed(true);
+  EXPECT_EQ(rig.screens.scene(), "slot") << "the free spins have yet to end";
+  queued.take();
+  logic().endFreeSpin();
+
   logic().startSpin();
   logic().onLevelUpClosed(true);
   EXPECT_EQ(rig.screens.scene(), "map 1");

@@ -60,6 +60,19 @@ TEST_F(Touches, APressIsCheckedAgainOnRelease) {
   EXPECT_EQ(taps, "");
 }
 
+TEST_F(Touches, APressOnTheOverlayOutlivesAChangeOfSceneBeneathIt) {
+  const auto overlay = make<Scene>();
+  addButton(overlay.get(), 'o');
+  director.setOverlay(overlay);
+  director.replaceScene(make<Scene>());
+  tap(kSpot);
+  director.input().touchBegan(kSpot);
+  director.update(kFrame);
+  director.input().touchEnded(kSpot);
+  director.setOverlay(nullptr);
+  EXPECT_EQ(taps, "oo");
+}
+
 TEST_F(Touches, AScrollViewStartsAtTheTopStopsAtTheEdgesAndHidesButtonsOutsideIt) {
   const auto content = make<Node>();
   content->setContentSize({200, 300});
