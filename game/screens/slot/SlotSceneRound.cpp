@@ -123,10 +123,10 @@ void SlotScene::startNextFreeSpin() {
 void SlotScene::onEnterSlot() {
   if (LogicMan::getInstance()->isBonusGameOwed()) {
     enableSpin(false);
-    BonusWelcomeFlash::open(this);
+    showBonusWelcome();
   } else if (result().freeSpinsLeft >= 1) {
     enableSpin(false);
-    FreeSpinWelcomeFlash::open(this);
+    showFreeSpinWelcome();
   }
 }
 
