@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <csignal>
+#include <map>
 
 #include "game/data/player/SaveFile.h"
 #include "game/data/tuning/ApplyTuning.h"
@@ -148,6 +149,44 @@ TEST_F(RealGame, AKillLosesNoneOfThePlayThatWasSeen) {
   EXPECT_EQ(std::tuple(afterKill.coins, afterKill.exp, afterKill.expBuff.leftSpins, afterKill.winBuff.leftSpins),
             std::tuple(seen.coins, seen.exp, 20, 20));
   for (const int slot : {0, 1}) EXPECT_EQ(afterKill.inventory.items.at(slot).itemId, 0);
+}
+
+/// Each file below `folder`, with what it holds.
+std::map<std::string, std::string> contentsOf(const TempFolder& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+    const std::string name = std::filesystem::relative(entry.path(), folder.path());
+    files[name] = entry.is_regular_file() ? folder.read(name) : "";
+  }
+  return files;
+}
+
+TEST_F(RealGame, ASecondGameOnTheFolderLeavesItToTheFirstAndWritesNothing) {
+  PlayerRecord player;
+  player.level = 5;
+  player.coins = kFirstBalance;
+  player.helpState = 1;
+  data.write(kSaveFile, packSave(player));
+  ASSERT_NO_FATAL_FAILURE(start());
+
+  const std::map<std::string, std::string> before = contentsOf(data);
+  const TempFolder output;
+  ChildProcess second({launcher::installDirectory() / "slots", "--data-dir", data.path(), "--gate", gate}, {},
+                      output / "said");
+  const std::optional<int> exitCode = second.waitFor(std::chrono::seconds(20));
+  ASSERT_TRUE(exitCode.has_value()) << "the second game plays";
+  EXPECT_EQ(*exitCode, 1);
+  const std::string said = output.read("said");
+  EXPECT_THAT(said, testing::StartsWith("slots: another game is using the folder " + data.path() + " (process "));
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  EXPECT_EQ(contentsOf(data), before);
+
+  ASSERT_TRUE(eventually([this] {
+    click(38, 80);
+    click(206, 30);
+    return peek().coins != kFirstBalance;
+  }));
+  EXPECT_NE(close().coins, kFirstBalance);
 }
 
 }  // namespace
