@@ -189,5 +189,31 @@ TEST_F(RealGame, ASecondGameOnTheFolderLeavesItToTheFirstAndWritesNothing) {
   EXPECT_NE(close().coins, kFirstBalance);
 }
 
+TEST_F(RealGame, StartsWithoutTheTemporaryFilesOfWritesThatWereKilled) {
+  const std::string longName(200, 'n');
+  const std::vector<std::string> stale = {"files/.game.data.new", "cache/MapRes/1/.B.new",
+                                          "external/cache/." + longName + ".new",
+                                          "external/.tav.slots/..userdefault.new"};
+  const std::vector<std::string> others = {
+      "files/.game.data.old",         "files/game.data.new", "files/..new",   "cache/.B.new.txt",
+      "cache/." + longName + "n.new", "files/.folder.new/x", "outside/.B.new"};
+  for (const std::string& name : stale) data.write(name, "half written");
+  for (const std::string& name : others) data.write(name, "kept");
+  // Neither a link nor what lies behind one goes.
+  std::filesystem::create_symlink(data / "outside/.B.new", data / "files/.link.new");
+  std::filesystem::create_directory_symlink(data / "outside", data / "cache/outside");
+  PlayerRecord player;
+  player.coins = kFirstBalance;
+  player.helpState = 1;
+  data.write(kSaveFile, packSave(player));
+
+  // The game is on screen only once it has started.
+  ASSERT_NO_FATAL_FAILURE(start());
+  for (const std::string& name : stale) EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
+  for (const std::string& name : others) EXPECT_EQ(data.read(name), "kept") << name;
+  EXPECT_TRUE(std::filesystem::is_symlink(data / "files/.link.new"));
+  close();
+}
+
 }  // namespace
 }  // namespace test
