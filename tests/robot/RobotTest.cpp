@@ -34,6 +34,7 @@ TEST(Robot, PlaysEveryMachineAndBonusGame) {
   EXPECT_EQ(memory.machinesPlayed.size(), 21);
   EXPECT_EQ(memory.bonusGamesPlayed.size(), 21);
   expectToHaveLeftAtEveryStage(memory);
+  EXPECT_GT(memory.secondGamesTurnedAway, 0);
 }
 
 TEST(Robot, WorksItsWayUpAsANewPlayer) {
@@ -41,6 +42,7 @@ TEST(Robot, WorksItsWayUpAsANewPlayer) {
   EXPECT_TRUE(memory.done);
   EXPECT_GT(memory.books.accounts.at("level").entries, 0);
   expectToHaveLeftAtEveryStage(memory, {Robot::kLevelUp});
+  EXPECT_GT(memory.secondGamesTurnedAway, 0);
 }
 
 }  // namespace
