@@ -74,11 +74,15 @@ void removeTemporariesIn(const FileDescriptor& folder) {
     }
     while (const dirent* entry = readdir(listing)) {
       const std::string_view name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      // Most file systems tell the kind of an entry in the listing; a link is never followed.
+      unsigned char kind = entry->d_type;
       struct stat status {};
-      if (name == "." || name == ".." || fstatat(folder.get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-        continue;
-      if (S_ISDIR(status.st_mode)) below.emplace_back(name);
-      if (S_ISREG(status.st_mode) && isIdle && isTemporaryName(name)) unlinkat(folder.get(), entry->d_name, 0);
+      if (kind == DT_UNKNOWN && fstatat(folder.get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        kind = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+      }
+      if (kind == DT_DIR) below.emplace_back(name);
+      if (kind == DT_REG && isIdle && isTemporaryName(name)) unlinkat(folder.get(), entry->d_name, 0);
     }
     closedir(listing);
     // Writers need not wait for the folders below.
