@@ -54,35 +54,31 @@ std::string holdDataFolder(const fs::path& folder) {
   const fs::path lockPath = folder / kLockName;
   const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockMode);
   if (lock < 0) return cannotWrite(folder, errno);
-  if (TEMP_FAILURE_RETRY(flock(lock, LOCK_EX | LOCK_NB)) != 0) {
-    const int error = errno;
-    const std::string holder = holderOf(lock);
+  const auto refuse = [lock](std::string line) {
     close(lock);
-    if (error != EWOULDBLOCK) return "cannot lock " + lockPath.string() + ": " + reason(error) + ".";
-    return "another game is using the folder " + folder.string() + (holder.empty() ? "" : " (process " + holder + ")") +
-           ". Close that game, or choose another folder with --data-dir DIR.";
+    return line;
+  };
+  if (TEMP_FAILURE_RETRY(flock(lock, LOCK_EX | LOCK_NB)) != 0) {
+    if (errno != EWOULDBLOCK) {
+      return refuse("cannot lock " + lockPath.string() + ": " + reason(errno) +
+                    ". Choose another folder with --data-dir DIR.");
+    }
+    const std::string holder = holderOf(lock);
+    return refuse("another game is using the folder " + folder.string() +
+                  (holder.empty() ? "" : " (process " + holder + ")") +
+                  ". Close that game, or choose another folder with --data-dir DIR.");
   }
 
   // Also a first write into the folder, which fails when the disk is full.
   const std::string processId = std::to_string(getpid()) + "\n";
-  if (ftruncate(lock, 0) != 0) {
-    const int error = errno;
-    close(lock);
-    return cannotWrite(folder, error);
-  }
+  if (ftruncate(lock, 0) != 0) return refuse(cannotWrite(folder, errno));
   const ssize_t written = pwrite(lock, processId.data(), processId.size(), 0);
-  if (written != static_cast<ssize_t>(processId.size())) {
-    const int error = written < 0 ? errno : ENOSPC;
-    close(lock);
-    return cannotWrite(folder, error);
-  }
+  if (written != static_cast<ssize_t>(processId.size()))
+    return refuse(cannotWrite(folder, written < 0 ? errno : ENOSPC));
 
   const fs::path files = folder / kFilesName;
-  const int error = makeFolder(files);
-  if (error != 0 || access(files.c_str(), W_OK | X_OK) != 0) {
-    close(lock);
-    return cannotWrite(files, error != 0 ? error : errno);
-  }
+  if (const int error = makeFolder(files)) return refuse(cannotWrite(files, error));
+  if (access(files.c_str(), W_OK | X_OK) != 0) return refuse(cannotWrite(files, errno));
   // The descriptor stays open, and the folder held, until the process ends.
   return {};
 }
