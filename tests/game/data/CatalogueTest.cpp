@@ -31,7 +31,8 @@ TEST(Catalogue, PutsEveryMachineOnASpotOfItsMap) {
     EXPECT_LT(place, std::ssize(world->machines)) << nameOf(machine) << " has no spot on map " << machine.world;
   }
   for (const catalogue::World& world : kWorlds) {
-    EXPECT_EQ(std::ssize(world.machines), world.getSlotCount()) << "map " << world.index << " has spots to spare";
+    EXPECT_EQ(std::ssize(world.machines), world.getSlotCount())
+        << "map " << world.index << " has a spot for each of " << world.machines.size() << " machines";
   }
 }
 
