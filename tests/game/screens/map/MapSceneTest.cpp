@@ -123,17 +123,27 @@ const SlotConfig& machineOf(const catalogue::World& world, int index) {
   return *ConfigMan::getInstance()->getSlotConfig(world.firstSlotId + index);
 }
 
-engine::Sprite* buttonOf(const test::MapRig& rig, const catalogue::World& world, int index) {
-  return rig.pictures(std::string(machineOf(world, index).name) + "_btn_").front();
+/// Found in view or out of it, since whether it is in view is what is tried.
+const engine::Sprite& spriteOf(const test::MapRig& rig, const std::string& file) {
+  const std::vector<engine::Sprite*> sprites = rig.findAll<engine::Sprite>();
+  const auto found = std::ranges::find_if(sprites, [&](const engine::Sprite* sprite) {
+    return sprite->frame() && sprite->frame()->name.find(file) != std::string::npos;
+  });
+  if (found == sprites.end()) throw std::runtime_error("no picture " + file + " on the map");
+  return **found;
 }
 
-/// Each machine whose button lies across the window, seen whole and clear of the head-up display.
+const engine::Sprite& buttonOf(const test::MapRig& rig, const catalogue::World& world, int index) {
+  return spriteOf(rig, "ui/map/" + std::string(machineOf(world, index).name) + "_btn_");
+}
+
+/// Each machine whose button lies wholly across the window's width, seen whole and clear of the head-up display.
 void expectMachinesInViewWhole(const test::MapRig& rig, const std::string& state) {
   const catalogue::World& world = rig.map()->world();
   for (int i = 0; i < world.getSlotCount(); ++i) {
-    const engine::Sprite* button = buttonOf(rig, world, i);
-    const engine::Rect bounds = test::Screen::boundsOf(button);
-    if (bounds.left() >= 0 && bounds.right() <= engine::winSize().width) rig.expectWhole(state, *button);
+    const engine::Sprite& button = buttonOf(rig, world, i);
+    const engine::Rect bounds = test::Screen::boundsOf(&button);
+    if (bounds.left() >= 0 && bounds.right() <= engine::winSize().width) rig.expectWhole(state, button);
   }
 }
 
@@ -145,7 +155,6 @@ class FirstView : public testing::TestWithParam<const char*> {
 
 TEST_P(FirstView, HoldsThePlayersMachineAndItsArrowWholeAtEveryLevelThatOpensAMachine) {
   rig.launchAs({.level = 1});
-  tav::AdLogicMan::getInstance()->dispatchEvent(tav::kEventTypeEnableRewardedVideo);
   std::set<int> levels;
   for (const catalogue::Machine& machine : catalogue::kMachines) {
     const int level = ConfigMan::getInstance()->getSlotConfig(machine.id)->unlockLevel;
@@ -165,14 +174,9 @@ TEST_P(FirstView, HoldsThePlayersMachineAndItsArrowWholeAtEveryLevelThatOpensAMa
       for (int i = 0; i < world.getSlotCount(); ++i) unlockLevels.push_back(machineOf(world, i).unlockLevel);
       const std::optional<size_t> here = MapProgress::of(unlockLevels, world.getStarCount(), level).here;
       if (!here) continue;
-      rig.expectWhole(state, *buttonOf(rig, world, static_cast<int>(*here)));
-      // Found in view or out of it, since that is what is tried. It bobs, and must be whole at both ends of its stroke.
-      const std::vector<engine::Sprite*> sprites = rig.findAll<engine::Sprite>();
-      const auto found = std::ranges::find_if(sprites, [](const engine::Sprite* sprite) {
-        return sprite->frame() && sprite->frame()->name.find("map/arrow") != std::string::npos;
-      });
-      ASSERT_NE(found, sprites.end()) << state;
-      const engine::Node* arrow = (*found)->parent();
+      rig.expectWhole(state, buttonOf(rig, world, static_cast<int>(*here)));
+      // The arrow with its text bobs, and must be whole at both ends of its stroke.
+      const engine::Node* arrow = spriteOf(rig, "ui/map/arrow.png").parent();
       for (const float stroke : {15.0F, 0.0F}) {
         rig.runUntil([&] { return std::abs(std::abs(arrow->position().y) - stroke) < 0.01F; }, 2);
         rig.expectWhole(state, *arrow);
