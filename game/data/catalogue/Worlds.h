@@ -86,7 +86,7 @@ inline constexpr World kWorlds[] = {
    .chest = {232, 200}, .news = {56, 327}, .helicopter = {66, 297},
    .previous = Spot{38, 383}, .next = Spot{575, 55}, .nextArrow = {}},
   {.index = 3, .width = 480, .firstSlotId = 18, .machines = kWorld3Machines, .stars = kWorld3Stars,
-   .chest = {232, 200}, .news = {227, 410}, .helicopter = {237, 380},
+   .chest = {216, 226}, .news = {227, 410}, .helicopter = {237, 380},
    .previous = Spot{142, 421}, .next = {}, .nextArrow = {}},
 };
 // clang-format on

@@ -6,6 +6,7 @@
 #include "game/data/event/EventMan.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/screens/map/MapProgress.h"
+#include "game/screens/map/MapTreasures.h"
 #include "game/screens/map/NewWorldPopup.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/widget/ScrollView.h"
@@ -187,13 +188,18 @@ TEST_P(FirstView, HoldsThePlayersMachineAndItsArrowWholeAtEveryLevelThatOpensAMa
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstView, testing::Values("en_US", "zh_CN"));
 
-TEST(MapScene, EveryMachineStandsClearOfTheHeadUpDisplayWhereverTheMapIsScrolled) {
+TEST(MapScene, EveryMachineStandsClearOfTheHeadUpDisplayAndTheChestWhereverTheMapIsScrolled) {
   test::MapRig rig({.server = "{}"});
   rig.launchAs({.level = 204});
   for (const catalogue::World& world : catalogue::kWorlds) {
     rig.visit(world.index);
     tav::AdLogicMan::getInstance()->dispatchEvent(tav::kEventTypeEnableRewardedVideo);
     rig.step();
+    // The chest stands still, though its picture glints, and must leave the machines clear too.
+    rig.find<MapTreasures>()->checkChest();
+    rig.step();
+    const_cast<engine::Sprite&>(spriteOf(rig, "ui_chest_chest")).stopAllActions();
+    rig.screenshot(tav::formatText("map-%d-chest", world.index));
     auto* view = rig.find<engine::ScrollView>();
     for (float left = 0; left <= world.width - engine::winSize().width; left += 8) {
       view->setContentOffset({-left, view->contentOffset().y});
