@@ -197,9 +197,12 @@ std::vector<std::string> Rig::inEveryWindow(const std::function<std::vector<std:
 }
 
 void Rig::expectWhole(const std::string& state, const engine::Node& node) const {
-  for (const std::string& fault : inEveryWindow([&](float density) { return hidingFaults(node, density); })) {
-    ADD_FAILURE() << state << ": " << fault;
-  }
+  // Only texts are set anew for each window; pictures lie the same in all of them.
+  const bool hasTexts = !findAll<engine::Label>(const_cast<engine::Node*>(&node)).empty();
+  const std::vector<std::string> faults =
+      hasTexts ? inEveryWindow([&](float density) { return hidingFaults(node, density); })
+               : hidingFaults(node, director().view().pixelsPerPoint());
+  for (const std::string& fault : faults) ADD_FAILURE() << state << ": " << fault;
 }
 
 void Rig::expectLegible(const std::string& state, std::span<const AwaitingMend> awaiting) const {
