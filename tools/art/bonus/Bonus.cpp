@@ -1,5 +1,6 @@
 #include "tools/art/bonus/Bonus.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "tools/art/paint/Scene.h"
