@@ -288,6 +288,14 @@ class CardTable : public testing::Test {
     return card.at(std::string_view("ui/dbg/").size());
   }
 
+  long cardsInTheRow() const {
+    return std::ranges::count_if(rig.pictures("ui/dbg/"), [](const engine::Sprite* card) {
+      const std::string& name = card->frame()->name;
+      return name.find("btn") == std::string::npos && name.find("poker") == std::string::npos &&
+             std::abs(card->position().y - 235) < 1;
+    });
+  }
+
   BonusRig rig;
 };
 
@@ -310,6 +318,7 @@ TEST_F(CardTable, TheCoinsAddUpOverWinsAndLosses) {
       ASSERT_EQ(rig.game().coins, kRich - 1000 + rig.result().lastWin);
       ASSERT_EQ(rig.winShown(), ShowUtils::showCoin(rig.result().lastWin));
       ++(won ? wins : losses);
+      if (won) EXPECT_EQ(cardsInTheRow(), DoubleWinRule::kShown) << "the oldest has left it";
       if (won) rig.screenshot("cards");
       if (!won) rig.finishRound();
     }
