@@ -106,7 +106,7 @@ void RewardPopup::initUI() {
   _bg = addPanel("ui/main/reward_bg.png");
   const float width = _bg->contentSize().width;
   const ui::CaptionedButton refuse =
-      ui::addCaptionedButton(_bg, ui::kGreenButton, localized("reward.refuse"), ui::bold(16), {width / 2 - 67, 36},
+      ui::addCaptionedButton(_bg, ui::kQuietButton, localized("reward.refuse"), ui::bold(16), {width / 2 - 67, 36},
                              [this] { refuseBtnCallBack(); });
   ui::addCaptionedButton(_bg, ui::kOrangeButton, localized("reward.accept"), ui::bold(16), {width / 2 + 60, 36},
                          [this] { acceptBtnCallBack(); });
