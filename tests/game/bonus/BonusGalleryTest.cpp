@@ -1,6 +1,7 @@
 #include "core/util/Format.h"
 #include "game/bonus/doublewin/DoubleWinScene.h"
 #include "platform/engine/app/Director.h"
+#include "tests/game/bonus/BonusGames.h"
 #include "tests/game/bonus/BonusRig.h"
 
 namespace {
@@ -56,6 +57,7 @@ TEST_P(BonusGallery, EveryTextReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, BonusGallery,
-                         testing::Combine(testing::Range(1, 21), testing::Values("en_US", "zh_CN")));
+                         testing::Combine(testing::ValuesIn(test::firstMachineOfEachBonusGame()),
+                                          testing::Values("en_US", "zh_CN")));
 
 }  // namespace
