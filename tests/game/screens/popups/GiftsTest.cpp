@@ -216,6 +216,7 @@ TEST(Lottery, TheSleighFliesBeneathAnOpenPopupAndTakesNoTapThroughIt) {
     const std::vector<engine::Node*> drawn = test::Screen::visibleNodes(nullptr);
     const auto orderOf = [&](const engine::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
     EXPECT_LT(orderOf(sleigh), orderOf(popup)) << "drawn beneath the popup";
+    rig.screenshot("sleigh-beneath-a-popup");
     rig.tap(sleigh);
     rig.run(2.5);
     EXPECT_FALSE(rig.showsPicture("gift_icon"));
