@@ -10,6 +10,7 @@
 #include "core/ui/ModalLayer.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/backend/Backend.h"
+#include "platform/engine/base/Utf8.h"
 #include "platform/engine/resource/FileUtils.h"
 #include "platform/engine/resource/TextureCache.h"
 #include "platform/engine/scene/CharMapLabel.h"
@@ -159,6 +160,22 @@ struct Text {
     return widened;
   }
 };
+
+/// A line of one or two characters, in a CJK paragraph that wraps onto more lines, such as a question mark alone
+/// with the word before it.
+std::optional<std::u32string> loneLineOf(const engine::Label& label) {
+  const auto isCjk = [](char32_t character) { return character >= 0x2E80 && character <= 0xFFEF; };
+  const std::vector<engine::SetLine> lines = engine::backend().text->lines(label.block());
+  for (size_t first = 0, last = 0; last < lines.size(); first = ++last) {
+    while (!lines[last].endsParagraph && last + 1 < lines.size()) ++last;
+    for (size_t index = first; index <= last && last > first; ++index) {
+      const std::u32string& line = lines[index].characters;
+      const auto shown = line.size() - std::ranges::count(line, U' ');
+      if (shown > 0 && shown < 3 && std::ranges::any_of(line, isCjk)) return line;
+    }
+  }
+  return std::nullopt;
+}
 
 /// The ink of a label as it is set at that density, in its own space; nothing when it has none.
 std::optional<Rect> inkOf(const engine::Label& label, float pixelsPerPoint) {
@@ -344,6 +361,10 @@ class Check {
     text.samples = samplesOf(*node, *ink);
     if (!keepWhatIsShown(text)) return;
     if (cutByBox) fault(text, "is cut off by the box it is set in");
+    if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
+      if (const auto lone = loneLineOf(*label))
+        fault(text, "leaves \"" + engine::utf8::encode(*lone) + "\" alone on a line");
+    }
     for (const Node* up = node->parent(); up && !text.panel; up = up->parent()) {
       const auto found = std::ranges::find(_pictures, up, &Picture::node);
       if (found != _pictures.end()) text.panel = &*found;

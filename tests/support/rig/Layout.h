@@ -38,7 +38,8 @@ inline constexpr WindowSize kWindowShapes[] = {
 ///   its tank, is no part of its layout;
 /// - keeps a word space beside it and a tenth of its size above and below clear of every other text, unless the two
 ///   are pieces of one line set end to end;
-/// - is at least 8 points high.
+/// - is at least 8 points high;
+/// - leaves no line of one or two characters of CJK text while its paragraph has more lines.
 std::vector<std::string> layoutFaults(float pixelsPerPoint);
 
 /// Everything that keeps `node` from being seen whole, as the screen would be drawn now at `pixelsPerPoint`, one fault

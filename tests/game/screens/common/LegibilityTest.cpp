@@ -134,6 +134,16 @@ TEST(Legibility, EachWayInWhichATextFailsToReadIsFoundAndNoOther) {
          stage->addChild(make<ScrollView>(Size{100, 50}, content, ScrollView::Axis::kVertical))->setPosition({50, 50});
        },
        ""},
+      {"Chinese whose last line keeps two characters alone",
+       [](Node* stage) {
+         stage->addChild(make<Label>(TextBlock{"一二三四", "Helvetica", 14, {30, 0}}))->setPosition({160, 100});
+       },
+       "leaves \"一二\" alone on a line"},
+      {"Chinese in short paragraphs of their own",
+       [](Node* stage) {
+         stage->addChild(make<Label>(TextBlock{"一二三四\n五六", "Helvetica", 14, {80, 0}}))->setPosition({160, 100});
+       },
+       ""},
       {"a text set too small",
        [](Node* stage) {
          addLabel(stage, "Tiny", {160, 100})->setScale(0.4F);
