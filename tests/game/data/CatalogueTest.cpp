@@ -32,7 +32,8 @@ TEST(Catalogue, PutsEveryMachineOnASpotOfItsMap) {
   }
   for (const catalogue::World& world : kWorlds) {
     EXPECT_EQ(std::ssize(world.machines), world.getSlotCount())
-        << "map " << world.index << " has a spot for each of " << world.machines.size() << " machines";
+        << "map " << world.index << " has " << world.machines.size() << " spots for its " << world.getSlotCount()
+        << " machines";
   }
 }
 

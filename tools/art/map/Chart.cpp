@@ -29,9 +29,14 @@ Path trailOf(const catalogue::World& world, size_t firstLeg) {
     stops.push_back(Chart::at(world.stars[star]));
   }
   if (machine < world.machines.size()) {
-    const int stranded = world.firstSlotId + static_cast<int>(machine);
-    throw std::runtime_error("machine " + std::string(catalogue::findMachine(stranded)->name) +
-                             " has no star at which the trail of map " + std::to_string(world.index) + " reaches it");
+    const int place = static_cast<int>(machine);
+    const std::string map = "map " + std::to_string(world.index);
+    if (place >= world.getSlotCount()) {
+      throw std::runtime_error(map + " has " + std::to_string(world.machines.size()) + " spots for its " +
+                               std::to_string(world.getSlotCount()) + " machines");
+    }
+    throw std::runtime_error("machine " + std::string(catalogue::findMachine(world.firstSlotId + place)->name) +
+                             " has no star at which the trail of " + map + " reaches it");
   }
   Path trail = curve(stops);
   if (!world.previous) return trail;
