@@ -30,6 +30,6 @@ void CoinFlight::launch(Node* parent) const {
     if (i == 0 && onFirstLanded) steps.push_back(act::call(onFirstLanded));
     if (i == coins - 1 && onLastLanded) steps.push_back(act::call(onLastLanded));
     steps.push_back(act::removeSelf());
-    ui::addSprite(parent, picture, {start, anchor::kLeft, tav::kModalZOrder})->runAction(act::sequence(steps));
+    ui::addSprite(parent, picture, {start, anchor::kLeft, tav::kDecorationZOrder})->runAction(act::sequence(steps));
   }
 }

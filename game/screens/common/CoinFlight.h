@@ -22,6 +22,6 @@ struct CoinFlight {
   std::function<void()> onFirstLanded;
   std::function<void()> onLastLanded;
 
-  /// The coins fly above everything else on `parent`, and remove themselves.
+  /// The coins fly above everything else on `parent` but its popups, and remove themselves.
   void launch(engine::Node* parent) const;
 };

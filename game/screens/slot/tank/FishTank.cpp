@@ -119,7 +119,7 @@ void FishTank::throwPellets(const Sprite& source, const std::function<void()>& o
                                act::bezierTo(1, (start + target) * 0.1F, (start + target) * 0.7F, target)};
     if (pellet == 0 && onFirstArrived) flight.push_back(act::call(onFirstArrived));
     flight.push_back(act::removeSelf());
-    ui::addSprite(&_flightLayer, "ui/fish/fish_food.png", {start, anchor::kBottom, tav::kModalZOrder})
+    ui::addSprite(&_flightLayer, "ui/fish/fish_food.png", {start, anchor::kBottom, tav::kDecorationZOrder})
         ->runAction(act::sequence(std::move(flight)));
   }
 }

@@ -95,7 +95,7 @@ void TankCoins::collectFishCoin() {
     const Vec2 sum = start + kCoinCounter;
     const Action flight =
         act::bezierTo(distance(start, kCoinCounter) / kFlightSpeed, sum * 0.6F, sum * 0.4F, kCoinCounter);
-    ui::add(&_flightLayer, make<Sprite>(coin.sprite->frame()), {start, anchor::kCenter, tav::kModalZOrder})
+    ui::add(&_flightLayer, make<Sprite>(coin.sprite->frame()), {start, anchor::kCenter, tav::kDecorationZOrder})
         ->runAction(act::sequence({flight, act::call(_fishCoinCollected), act::removeSelf()}));
     coin.menu->removeFromParent();
   }

@@ -1,4 +1,5 @@
 #include "game/flow/LogicMan.h"
+#include "game/screens/common/CoinFlight.h"
 #include "game/screens/map/MapScene.h"
 #include "game/screens/popups/LotteryPopup.h"
 #include "game/screens/popups/RewardPopup.h"
@@ -203,7 +204,7 @@ TEST(Lottery, AMissingOneOffersNoGiftAndCanBeClosed) {
   EXPECT_FALSE(rig.find<LotteryPopup>());
 }
 
-TEST(Lottery, TheSleighFliesBeneathAnOpenPopupAndTakesNoTapThroughIt) {
+TEST(Lottery, TheSleighAndTheCoinsFlyBeneathAnOpenPopupAndTheSleighTakesNoTapThroughIt) {
   PopupRig rig(sleighWith(""));
   rig.launchAs({});
   rig.run(3);
@@ -213,9 +214,15 @@ TEST(Lottery, TheSleighFliesBeneathAnOpenPopupAndTakesNoTapThroughIt) {
        {static_cast<engine::Node*>(rig.find<MapScene>()), static_cast<engine::Node*>(rig.scene())}) {
     const engine::Node* popup = SettingPopup::open(parent);
     rig.settle();
+    // The timed bonus sends its coins over the map's layer; one that sets off while a popup is open stays beneath it.
+    CoinFlight{.picture = "ui/fish/fish_food.png", .count = 1, .source = {{100, 100}, {1, 1}}, .target = {4, 460}}
+        .launch(rig.find<MapScene>());
+    rig.step();
     const std::vector<engine::Node*> drawn = test::Screen::visibleNodes(nullptr);
     const auto orderOf = [&](const engine::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
     EXPECT_LT(orderOf(sleigh), orderOf(popup)) << "drawn beneath the popup";
+    ASSERT_NE(rig.picture("ui/fish/fish_food.png", rig.find<MapScene>()), nullptr);
+    EXPECT_LT(orderOf(rig.picture("ui/fish/fish_food.png", rig.find<MapScene>())), orderOf(popup)) << "a coin";
     rig.screenshot("sleigh-beneath-a-popup");
     rig.tap(sleigh);
     rig.run(2.5);
