@@ -21,6 +21,15 @@ constexpr int64_t kFirstBalance = 12'345'678;
 /// The built program in a window, driven by the mouse and watched through the screen and the save file.
 class RealGame : public testing::Test {
  protected:
+  /// A player past the guide, with the balance that the tests count from.
+  static PlayerRecord returningPlayer(int level) {
+    PlayerRecord player;
+    player.level = level;
+    player.coins = kFirstBalance;
+    player.helpState = 1;
+    return player;
+  }
+
   /// Returns once the game has drawn, and so has read its save file.
   void start() {
     ASSERT_TRUE(eventually([this] { return !isOnScreen(); }));
@@ -83,10 +92,7 @@ class RealGame : public testing::Test {
 };
 
 TEST_F(RealGame, ASpinIsPlayedByMouseAndItsBalanceIsThereAtTheNextStart) {
-  PlayerRecord player;
-  player.level = 5;
-  player.coins = kFirstBalance;
-  player.helpState = 1;
+  const PlayerRecord player = returningPlayer(5);
   data.write(kSaveFile, packSave(player));
   ASSERT_NO_FATAL_FAILURE(start());
 
@@ -111,11 +117,8 @@ TEST_F(RealGame, AKillLosesNoneOfThePlayThatWasSeen) {
   const server::LocalServer server;
   gate = server.address();
   applyTuning(defaultTuning());
-  PlayerRecord player;
-  player.level = kLevel;
+  PlayerRecord player = returningPlayer(kLevel);
   player.exp = ConfigMan::getInstance()->getLevelExp(kLevel) - 1;
-  player.coins = kFirstBalance;
-  player.helpState = 1;
   data.write(kSaveFile, packSave(player));
   ASSERT_NO_FATAL_FAILURE(start());
 
@@ -162,10 +165,7 @@ std::map<std::string, std::string> contentsOf(const TempFolder& folder) {
 }
 
 TEST_F(RealGame, ASecondGameOnTheFolderLeavesItToTheFirstAndWritesNothing) {
-  PlayerRecord player;
-  player.level = 5;
-  player.coins = kFirstBalance;
-  player.helpState = 1;
+  const PlayerRecord player = returningPlayer(5);
   data.write(kSaveFile, packSave(player));
   ASSERT_NO_FATAL_FAILURE(start());
 
@@ -202,10 +202,7 @@ TEST_F(RealGame, StartsWithoutTheTemporaryFilesOfWritesThatWereKilled) {
   // Neither a link nor what lies behind one goes.
   std::filesystem::create_symlink(data / "outside/.B.new", data / "files/.link.new");
   std::filesystem::create_directory_symlink(data / "outside", data / "cache/outside");
-  PlayerRecord player;
-  player.coins = kFirstBalance;
-  player.helpState = 1;
-  data.write(kSaveFile, packSave(player));
+  data.write(kSaveFile, packSave(returningPlayer(1)));
 
   // The game is on screen only once it has started.
   ASSERT_NO_FATAL_FAILURE(start());
