@@ -78,6 +78,7 @@ std::string Robot::Memory::dump() const {
   value["popupsSeen"] = texts(popupsSeen);
   for (const auto& [exit, stages] : exitsTaken) value["exitsTaken"][exit] = texts(stages);
   value["bonusGamesLeftBehind"] = bonusGamesLeftBehind;
+  value["secondGamesTurnedAway"] = secondGamesTurnedAway;
   return Json::FastWriter().write(value);
 }
 
@@ -91,7 +92,8 @@ Robot::Memory Robot::Memory::parse(const std::string& text) {
                 .machinesPlayed = intsOf(value["machinesPlayed"]),
                 .bonusGamesPlayed = intsOf(value["bonusGamesPlayed"]),
                 .popupsSeen = textsOf(value["popupsSeen"]),
-                .bonusGamesLeftBehind = value["bonusGamesLeftBehind"].asInt()};
+                .bonusGamesLeftBehind = value["bonusGamesLeftBehind"].asInt(),
+                .secondGamesTurnedAway = value["secondGamesTurnedAway"].asInt()};
   const Json::Value& exits = value["exitsTaken"];
   for (const std::string& exit : exits.getMemberNames()) memory.exitsTaken[exit] = textsOf(exits[exit]);
   return memory;

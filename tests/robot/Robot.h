@@ -63,6 +63,8 @@ class Robot {
     std::map<std::string, std::set<std::string>> exitsTaken;
     /// Of these exits, those that left a bonus game behind, to be played on the next visit.
     int bonusGamesLeftBehind = 0;
+    /// Games started on the player's folder beside a run, while it owed a bonus game, that left the folder to it.
+    int secondGamesTurnedAway = 0;
 
     std::string dump() const;
     static Memory parse(const std::string& text);
@@ -103,6 +105,8 @@ class Robot {
   bool wantsToEnd(const char* way);
   void quit();
   void die();
+  /// Once a run, while a bonus game is owed.
+  void startSecondGame();
   void handlePopup(tav::ModalLayer* popup);
   void playSideGame();
   void headFor(int machine);
@@ -136,6 +140,7 @@ class Robot {
   int _spinsSeen = 0;
   bool _isLeaving = false;
   bool _isQuitting = false;
+  bool _hasStartedSecondGame = false;
   /// At each check for leaks.
   std::vector<int> _liveObjects;
 };

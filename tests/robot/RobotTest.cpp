@@ -35,6 +35,7 @@ TEST(Robot, PlaysEveryMachineAndBonusGame) {
   EXPECT_EQ(memory.machinesPlayed.size(), std::size(catalogue::kMachines));
   EXPECT_EQ(memory.bonusGamesPlayed.size(), std::size(catalogue::kMachines));
   expectToHaveLeftAtEveryStage(memory);
+  EXPECT_GT(memory.secondGamesTurnedAway, 0);
 }
 
 TEST(Robot, WorksItsWayUpAsANewPlayer) {
@@ -42,6 +43,7 @@ TEST(Robot, WorksItsWayUpAsANewPlayer) {
   EXPECT_TRUE(memory.done);
   EXPECT_GT(memory.books.accounts.at("level").entries, 0);
   expectToHaveLeftAtEveryStage(memory, {Robot::kLevelUp});
+  EXPECT_GT(memory.secondGamesTurnedAway, 0);
 }
 
 }  // namespace
