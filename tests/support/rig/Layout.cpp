@@ -93,14 +93,14 @@ struct Picture {
   const engine::SpriteFrame* frame = nullptr;
   const engine::Image* pixels = nullptr;
 
-  bool isSolidAt(Vec2 world) const {
-    // What a clipping node cuts away, such as a symbol that waits above the reels, hides nothing.
-    if (!node->isReachable(world)) return false;
+  /// What a clipping node cuts away, such as a symbol that waits above the reels, hides nothing.
+  bool isSolidAt(Vec2 world) const { return node->isReachable(world) && isOpaqueAt(world); }
+
+  /// Whether the picture, as its file has it, covers that point, clipped or not.
+  bool isOpaqueAt(Vec2 world) const {
     const Vec2 local = node->toLocal(world);
     const engine::Size size = node->contentSize();
     if (!(local.x >= 0 && local.x <= size.width && local.y >= 0 && local.y <= size.height)) return false;
-    // What a view clips away is not drawn.
-    if (!node->isReachable(world)) return false;
     if (!pixels) return true;
     const Rect& area = frame->pixels;
     const int x =
@@ -418,8 +418,65 @@ class Check {
   std::vector<std::string> _faults;
 };
 
+/// The points of a part of a node that show, with its name: where a picture is solid, or over the ink of a text.
+std::optional<std::pair<std::string, std::vector<Vec2>>> shownPointsOf(Node* node, const std::vector<Picture>& pictures,
+                                                                       float pixelsPerPoint) {
+  if (const auto* label = dynamic_cast<const engine::Label*>(node); label && !label->text().empty()) {
+    const std::optional<Rect> ink = inkOf(*label, pixelsPerPoint);
+    if (!ink) return std::nullopt;
+    return std::pair('"' + label->text() + '"', samplesOf(*node, *ink));
+  }
+  const auto picture = std::ranges::find(pictures, node, &Picture::node);
+  if (picture == pictures.end()) return std::nullopt;
+  std::vector<Vec2> points = samplesOf(*node, {{}, node->contentSize()});
+  std::erase_if(points, [&](Vec2 point) { return !picture->isOpaqueAt(point); });
+  return std::pair(picture->name, std::move(points));
+}
+
 }  // namespace
 
 std::vector<std::string> layoutFaults(float pixelsPerPoint) { return Check(pixelsPerPoint).run(); }
+
+std::vector<std::string> hidingFaults(const Node& whole, float pixelsPerPoint) {
+  const std::vector<Node*> drawn = Screen::visibleNodes(nullptr);
+  std::vector<Picture> pictures;
+  for (size_t order = 0; order < drawn.size(); ++order) {
+    if (std::optional<Picture> picture = pictureOf(drawn[order], order)) pictures.push_back(std::move(*picture));
+  }
+  const auto isOwn = [&](const Node* node) { return node == &whole || isAncestor(&whole, node); };
+  const engine::Size window = engine::winSize();
+  std::vector<std::string> faults;
+  for (size_t order = 0; order < drawn.size(); ++order) {
+    Node* part = drawn[order];
+    if (!isOwn(part) || Screen::isFadedOut(*part)) continue;
+    const auto shown = shownPointsOf(part, pictures, pixelsPerPoint);
+    if (!shown) continue;
+    const std::string& name = shown->first;
+    const std::vector<Vec2>& points = shown->second;
+    const Rect bounds = boundsInWorld(*part, {{}, part->contentSize()});
+    std::vector<const Picture*> covers;
+    for (const Picture& cover : pictures) {
+      if (cover.order > order && !isOwn(cover.node) && !isPassingBy(cover.node, part) && overlaps(cover.bounds, bounds))
+        covers.push_back(&cover);
+    }
+    const Vec2 middle = bounds.center();
+    const auto fault = [&](const std::string& what) {
+      const std::string entry = name + " at " + std::to_string(std::lround(middle.x)) + ", " +
+                                std::to_string(std::lround(middle.y)) + " " + what;
+      if (std::ranges::find(faults, entry) == faults.end()) faults.push_back(entry);
+    };
+    for (const Vec2 point : points) {
+      if (point.x < 0 || point.x > window.width || point.y < 0 || point.y > window.height) {
+        fault("leaves the window");
+      } else if (!part->isReachable(point)) {
+        fault("is cut off by the view that holds it");
+      }
+      for (const Picture* cover : covers) {
+        if (cover->isSolidAt(point)) fault("lies under " + cover->name);
+      }
+    }
+  }
+  return faults;
+}
 
 }  // namespace test
