@@ -145,12 +145,17 @@ TEST_F(RealGame, AKillLosesNoneOfThePlayThatWasSeen) {
                     [](const PlayerRecord& now) { return now.expBuff.multiply == 2; }));
   const PlayerRecord seen = saved().value();
   kill();
+  // A spin of the level-up may have won free spins, which play on by themselves until the kill: the file then holds
+  // them too, and the buffs count them.
+  const PlayerRecord atKill = saved().value();
+  EXPECT_GE(atKill.exp, seen.exp);
+  EXPECT_EQ(std::tuple(atKill.expBuff.multiply, atKill.winBuff.multiply), std::tuple(2, 2));
 
   ASSERT_NO_FATAL_FAILURE(start());
   const PlayerRecord afterKill = close();
   EXPECT_EQ(afterKill.level, kLevel + 1);
   EXPECT_EQ(std::tuple(afterKill.coins, afterKill.exp, afterKill.expBuff.leftSpins, afterKill.winBuff.leftSpins),
-            std::tuple(seen.coins, seen.exp, 20, 20));
+            std::tuple(atKill.coins, atKill.exp, atKill.expBuff.leftSpins, atKill.winBuff.leftSpins));
   for (const int slot : {0, 1}) EXPECT_EQ(afterKill.inventory.items.at(slot).itemId, 0);
 }
 
