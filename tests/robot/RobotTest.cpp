@@ -34,6 +34,7 @@ TEST(Robot, PlaysEveryMachineAndBonusGame) {
   EXPECT_EQ(memory.machinesPlayed.size(), 21);
   EXPECT_EQ(memory.bonusGamesPlayed.size(), 21);
   expectToHaveLeftAtEveryStage(memory);
+  EXPECT_THAT(memory.gamesCutOff, testing::IsSupersetOf(Robot::kSideGames));
 }
 
 TEST(Robot, WorksItsWayUpAsANewPlayer) {
