@@ -136,16 +136,25 @@ void Ledger::resume() {
 }
 
 Ledger::Books Ledger::books() const {
-  return {.balance = _balance,
-          .spins = _spins,
-          .accounts = _accounts,
-          .freeSpins = _freeSpins,
-          .bonusGamesOwed = _bonusGamesOwed,
-          .fishOwned = _fishOwned,
-          .bonusGameUnderWay = _inBonusGame ? game().curSlotId : Game::kNoSlot,
-          .bonusWinPaid = game().result.bonusWin,
-          .bonusGamesToGoOn = _bonusGamesToGoOn,
-          .cardGamesToGoOn = _cardGamesToGoOn};
+  Books books{.balance = _balance,
+              .spins = _spins,
+              .accounts = _accounts,
+              .freeSpins = _freeSpins,
+              .bonusGamesOwed = _bonusGamesOwed,
+              .fishOwned = _fishOwned,
+              .bonusGameUnderWay = _inBonusGame ? game().curSlotId : Game::kNoSlot,
+              .bonusWinPaid = game().result.bonusWin,
+              .bonusGamesToGoOn = _bonusGamesToGoOn,
+              .cardGamesToGoOn = _cardGamesToGoOn};
+  // A run that ends at any other moment of a side game leaves it to the game to say whether more is to come.
+  const int machine = game().curSlotId;
+  if (_inBonusGame && game().bonusPlays.contains(machine)) {
+    books.bonusGamesToGoOn.try_emplace(machine, game().result.bonusWin);
+  }
+  if (_inCardGame && game().cardGames.contains(machine)) {
+    books.cardGamesToGoOn.try_emplace(machine, game().result.lastWin);
+  }
+  return books;
 }
 
 void Ledger::expectToGoOn() {

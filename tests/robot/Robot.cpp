@@ -293,7 +293,7 @@ bool Robot::wantsToCutOff() {
   if (!sideGame || _memory.gamesCutOff.contains(sideGame) || isEarnest() || _memory.runs + 1 >= kMostRuns) return false;
   // The wheel pays once, at its end, so until then a spin that is turning has more to come.
   const bool turnsToPay = sideGame == kPrizeWheel && game().result.bonusWin == 0;
-  return _sideGameMoves > 0 && (turnsToPay || !sideGameChoices().empty()) && _dice.oneIn(3);
+  return _sideGameMoves > 0 && !director().overlay() && (turnsToPay || !sideGameChoices().empty()) && _dice.oneIn(3);
 }
 
 std::vector<MenuItem*> Robot::sideGameChoices() const {
