@@ -64,7 +64,9 @@ void MatchTwoBonusScene::initUI() {
     }
   }
   if (_theme.music) Audio::getInstance()->playMusic(_theme.music);
-  if (_rule->matched()) onRevealed();
+  if (!_rule->matched()) return;
+  enableChoose(false);
+  onRevealed();
 }
 
 void MatchTwoBonusScene::showTurned(int tile, int value) {

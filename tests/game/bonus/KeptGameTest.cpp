@@ -98,6 +98,12 @@ const Family kFamilies[] = {
        EXPECT_NE(rig.winShown(), "0");
      }},
     {"MatchTwo", 2, [] {}, 1, 0.6, [](BonusRig& rig) { EXPECT_EQ(rig.choices().size(), 14U); }},
+    // Cut off as the pair pulses, before it pays.
+    {"MatchTwoPairFound", 7, [] { ConfigMan::getInstance()->setMatchTwoBonusGameProbs({1}, {15}); }, 1, 0.6,
+     [](BonusRig& rig) {
+       EXPECT_TRUE(rig.choices().empty());
+       EXPECT_EQ(rig.findAll<CharMapLabel>().size(), 2U);
+     }},
     {"MatchTwoBehindTheDoors", 4, [] {}, 1, 0.6,
      [](BonusRig& rig) {
        settle(rig);
