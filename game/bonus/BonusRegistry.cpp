@@ -1,22 +1,58 @@
 #include "game/bonus/BonusRegistry.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "game/bonus/choose/ChooseThemes.h"
 #include "game/bonus/hilo/ChinaBonusScene.h"
 #include "game/bonus/hilo/HiLoThemes.h"
 #include "game/bonus/matchtwo/JapanBonusScene.h"
 #include "game/bonus/matchtwo/MatchTwoThemes.h"
 #include "game/bonus/wheel/WheelThemes.h"
+#include "game/data/catalogue/Machines.h"
 #include "game/data/tuning/ConfigMan.h"
+#include "platform/engine/base/Log.h"
+
+namespace {
+
+struct Screen {
+  std::string_view theme;
+  BonusConfig::Factory::result_type (*create)(const BonusConfig*);
+};
+
+/// The screen of each theme of the catalogue's bonus games.
+const Screen kScreens[] = {
+    {"roulette", RouletteBonusScene::create},
+    {"egypt", EgyptBonusScene::create},
+    {"adventure", AdventureBonusScene::create},
+    {"japan", JapanBonusScene::create},
+    {"china", ChinaBonusScene::create},
+    {"pirate", PirateBonusScene::create},
+    {"windmill", WindmillBonusScene::create},
+    {"castle", CastleBonusScene::create},
+    {"russia", RussiaBonusScene::create},
+    {"aerospace", AerospaceBonusScene::create},
+    {"maya", MayaBonusScene::create},
+    {"dinosaur", DinosaurBonusScene::create},
+    {"kaogu", KaoguBonusScene::create},
+    {"snow", SnowBonusScene::create},
+    {"england", EnglandBonusScene::create},
+    {"middleeast", MiddleEastBonusScene::create},
+    {"brazil", BrazilBonusScene::create},
+    {"sydney", SydneyBonusScene::create},
+    {"automobile", AutoMobileBonusScene::create},
+    {"lighthouse", LightHouseBonusScene::create},
+};
+
+}  // namespace
 
 void initBonusConfigs() {
-  const BonusConfig games[] = {
-      {1, RouletteBonusScene::create},    {2, EgyptBonusScene::create},       {3, AdventureBonusScene::create},
-      {4, JapanBonusScene::create},       {5, ChinaBonusScene::create},       {6, PirateBonusScene::create},
-      {7, WindmillBonusScene::create},    {8, CastleBonusScene::create},      {9, RussiaBonusScene::create},
-      {10, AerospaceBonusScene::create},  {11, MayaBonusScene::create},       {12, DinosaurBonusScene::create},
-      {13, KaoguBonusScene::create},      {14, SnowBonusScene::create},       {15, EnglandBonusScene::create},
-      {16, MiddleEastBonusScene::create}, {17, BrazilBonusScene::create},     {18, SydneyBonusScene::create},
-      {19, AutoMobileBonusScene::create}, {20, LightHouseBonusScene::create},
-  };
-  for (const BonusConfig& game : games) ConfigMan::getInstance()->addBonusConfig(game);
+  for (const catalogue::BonusGame& game : catalogue::kBonusGames) {
+    const auto screen = std::ranges::find(kScreens, game.theme, &Screen::theme);
+    if (screen == std::end(kScreens)) {
+      engine::log("error:initBonusConfigs bonus game ", game.id, " has no screen for its theme ", game.theme);
+      continue;
+    }
+    ConfigMan::getInstance()->addBonusConfig({game.id, screen->create});
+  }
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Hands the twenty games' factories to ConfigMan, where the machines look them up by id.
+/// Hands ConfigMan the factory of each of the catalogue's bonus games, under the id by which the machines look it up.
 void initBonusConfigs();

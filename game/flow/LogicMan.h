@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,8 +130,10 @@ class LogicMan {
   /// Offers the last pending reward, unless one is on offer. It stays pending, and follows the player from scene to
   /// scene, until it is answered.
   void showReward();
-  /// Only the first answer to a reward counts.
-  void acceptReward(int rewardId);
+  /// Only the first answer to a reward counts. Gives false, and applies none of it, when the inventory has no room for
+  /// all its items: then it stays pending, and is offered again once the map shows with room for them, or at the next
+  /// start.
+  bool acceptReward(int rewardId);
   void refuseReward(int rewardId);
 
   // Shop.cpp
@@ -180,6 +183,8 @@ class LogicMan {
 
   /// Takes the reward off the pending list and counts it as received.
   std::optional<RewardRecord> receiveReward(int rewardId);
+  /// Lets those rewards that wait for room in the inventory, and now have it, be offered again.
+  void releaseRewardsWithRoom();
 
   /// Moves the balance by `amount` and tells the screens.
   void changeCoins(int64_t amount);
@@ -193,6 +198,8 @@ class LogicMan {
   bool _roundUnderWay = false;
   /// An unanswered reward popup is on the current scene.
   bool _rewardOnOffer = false;
+  /// Pending rewards that were accepted without room for their items, and are not offered again until they have it.
+  std::set<int> _rewardsAwaitingRoom;
   bool _hasServerInfo = false;
   /// The demand covers every scene from now on, for auto spin and the bonus games change scenes beneath it.
   bool _updateRequired = false;

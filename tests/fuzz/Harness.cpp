@@ -1,8 +1,11 @@
 #include "tests/fuzz/Harness.h"
 
+#include <sanitizer/allocator_interface.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <limits>
 #include <span>
 
 #include "core/thread/Thread.h"
@@ -10,6 +13,32 @@
 #include "platform/engine/base/Log.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// What the heap holds, and the most that it may hold before the run stops.
+struct HeapWatch {
+  static void onAllocation(const volatile void* /*block*/, size_t size) {
+    if ((held += static_cast<int64_t>(size)) > ceiling) __builtin_trap();
+  }
+  static void onRelease(const volatile void* block) {
+    held -= static_cast<int64_t>(__sanitizer_get_allocated_size(const_cast<const void*>(block)));
+  }
+
+  static inline std::atomic<int64_t> held = 0;
+  static inline std::atomic<int64_t> ceiling = std::numeric_limits<int64_t>::max();
+};
+
+[[maybe_unused]] const int kWatching =
+    __sanitizer_install_malloc_and_free_hooks(&HeapWatch::onAllocation, &HeapWatch::onRelease);
+
+}  // namespace
+
+fuzz::HeapCeiling::HeapCeiling(int64_t bytes) : _outer(HeapWatch::ceiling) {
+  HeapWatch::ceiling = std::min(_outer, HeapWatch::held + bytes);
+}
+
+fuzz::HeapCeiling::~HeapCeiling() { HeapWatch::ceiling = _outer; }
 
 const fs::path& fuzz::scratchFolder() {
   static const struct Folder {

@@ -1,7 +1,4 @@
 #include <json/json.h>
-#include <sanitizer/allocator_interface.h>
-
-#include <atomic>
 
 #include "core/codec/RC4.h"
 #include "core/codec/ZLibUtil.h"
@@ -25,32 +22,10 @@ static_assert(kMostForAMessage >= 2 * tav::DecodeBudget::kBytes + 4 * tav::Frami
 
 const tav::ProtocolCoder& coder() { return *tav::JsonProtocolCoder::getDefaultInstance(); }
 
-/// What the heap holds beyond what it held when the count began, counted through the sanitizer's hooks, and the most
-/// that it has held since the last reset.
-struct HeapWatch {
-  static void onAllocation(const volatile void* /*block*/, size_t size) {
-    const int64_t now = held += static_cast<int64_t>(size);
-    for (int64_t most = peak; now > most && !peak.compare_exchange_weak(most, now);) {
-    }
-  }
-  static void onRelease(const volatile void* block) {
-    held -= static_cast<int64_t>(__sanitizer_get_allocated_size(const_cast<const void*>(block)));
-  }
-
-  static inline std::atomic<int64_t> held = 0;
-  static inline std::atomic<int64_t> peak = 0;
-};
-
-[[maybe_unused]] const int kWatching =
-    __sanitizer_install_malloc_and_free_hooks(&HeapWatch::onAllocation, &HeapWatch::onRelease);
-
 /// Decodes as the game does, and stops the run when that holds more than a message may.
 std::unique_ptr<tav::Protocol> decode(const std::string& text) {
-  const int64_t before = HeapWatch::held;
-  HeapWatch::peak = before;
-  std::unique_ptr<tav::Protocol> message = coder().decode(text);
-  if (HeapWatch::peak - before > kMostForAMessage) __builtin_trap();
-  return message;
+  const fuzz::HeapCeiling ceiling(kMostForAMessage);
+  return coder().decode(text);
 }
 
 void startWithBuiltInTuning() {

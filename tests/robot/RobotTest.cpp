@@ -1,3 +1,4 @@
+#include "game/data/catalogue/Machines.h"
 #include "tests/robot/Robot.h"
 
 // SLOTS_ROBOT_SEED and SLOTS_ROBOT_SPINS choose another game, or a longer one.
@@ -31,8 +32,8 @@ void expectToHaveLeftAtEveryStage(const Robot::Memory& memory, std::vector<std::
 TEST(Robot, PlaysEveryMachineAndBonusGame) {
   const Robot::Memory memory = Robot::play(seed(), Player{.level = 205, .coins = 50'000'000}, spins());
   EXPECT_TRUE(memory.done);
-  EXPECT_EQ(memory.machinesPlayed.size(), 21);
-  EXPECT_EQ(memory.bonusGamesPlayed.size(), 21);
+  EXPECT_EQ(memory.machinesPlayed.size(), std::size(catalogue::kMachines));
+  EXPECT_EQ(memory.bonusGamesPlayed.size(), std::size(catalogue::kMachines));
   expectToHaveLeftAtEveryStage(memory);
   EXPECT_THAT(memory.gamesCutOff, testing::IsSupersetOf(Robot::kSideGames));
 }

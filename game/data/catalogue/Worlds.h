@@ -3,6 +3,8 @@
 #include <optional>
 #include <span>
 
+#include "game/data/catalogue/Machines.h"
+
 namespace catalogue {
 
 /// A place on a world map, in design points from its lower left corner.
@@ -19,7 +21,8 @@ struct World {
   int index;
   float width;
   /// Its machines have consecutive ids, in the order of `machines`.
-  int firstSlotId;
+  int firstSlotId = firstMachineOn(index);
+  /// The places of the machines that the catalogue puts on this map, one for each.
   std::span<const Spot> machines;
   /// One for each player level, in the order in which they light up.
   std::span<const Spot> stars;
@@ -33,7 +36,7 @@ struct World {
   std::optional<Spot> nextArrow;
 
   int getStartSlotId() const { return firstSlotId; }
-  int getSlotCount() const { return static_cast<int>(machines.size()); }
+  int getSlotCount() const { return machinesOn(index); }
   /// The middle of the button of the map's machine `index`, counted from 0.
   Spot getSlotIconPos(int index) const { return machines[static_cast<size_t>(index)]; }
   int getStarCount() const { return static_cast<int>(stars.size()); }
@@ -79,13 +82,13 @@ inline constexpr Spot kWorld3Stars[] = {
 };
 
 inline constexpr World kWorlds[] = {
-  {.index = 1, .width = 640, .firstSlotId = 1, .machines = kWorld1Machines, .stars = kWorld1Stars,
+  {.index = 1, .width = 640, .machines = kWorld1Machines, .stars = kWorld1Stars,
    .chest = {70, 380}, .news = {142, 368}, .helicopter = {152, 338},
    .previous = {}, .next = Spot{562, 100}, .nextArrow = Spot{550, 111}},
-  {.index = 2, .width = 640, .firstSlotId = 9, .machines = kWorld2Machines, .stars = kWorld2Stars,
+  {.index = 2, .width = 640, .machines = kWorld2Machines, .stars = kWorld2Stars,
    .chest = {232, 200}, .news = {56, 327}, .helicopter = {66, 297},
    .previous = Spot{38, 383}, .next = Spot{575, 55}, .nextArrow = {}},
-  {.index = 3, .width = 480, .firstSlotId = 18, .machines = kWorld3Machines, .stars = kWorld3Stars,
+  {.index = 3, .width = 480, .machines = kWorld3Machines, .stars = kWorld3Stars,
    .chest = {232, 200}, .news = {227, 410}, .helicopter = {237, 380},
    .previous = Spot{142, 421}, .next = {}, .nextArrow = {}},
 };

@@ -15,9 +15,14 @@ void postChange(const char* type, int slot) {
 
 }  // namespace
 
-int Inventory::findRoom(const ItemData& item) const {
+bool Inventory::isPlaceable(const ItemData& item) {
   const ItemConfig* config = ItemManager::getInstance()->getItemConfig(item.itemId);
-  if (!config || !config->isShowable() || item.isEmpty()) return kNoSlot;
+  return config && config->isShowable() && !item.isEmpty();
+}
+
+int Inventory::findRoom(const ItemData& item) const {
+  if (!isPlaceable(item)) return kNoSlot;
+  const ItemConfig* config = ItemManager::getInstance()->getItemConfig(item.itemId);
   auto room = std::ranges::find_if(items, [&](const ItemData& pile) {
     return pile.itemId == item.itemId && int64_t{pile.num} + item.num <= config->pileLimit;
   });
@@ -25,15 +30,30 @@ int Inventory::findRoom(const ItemData& item) const {
   return room == items.end() ? kNoSlot : static_cast<int>(room - items.begin());
 }
 
-int Inventory::addItem(const ItemData& item) {
-  const int slot = findRoom(item);
-  if (slot == kNoSlot) return kNoSlot;
+bool Inventory::checkAddItems(const std::vector<ItemData>& added) const {
+  Inventory trial = *this;
+  for (const ItemData& item : added) {
+    if (!isPlaceable(item)) continue;
+    const int slot = trial.findRoom(item);
+    if (slot == kNoSlot) return false;
+    trial.place(slot, item);
+  }
+  return true;
+}
+
+void Inventory::place(unsigned slot, const ItemData& item) {
   ItemData& pile = items[slot];
   if (pile.isEmpty()) {
     pile = item;
   } else {
     pile.num = saturatingAdd(pile.num, item.num);
   }
+}
+
+int Inventory::addItem(const ItemData& item) {
+  const int slot = findRoom(item);
+  if (slot == kNoSlot) return kNoSlot;
+  place(slot, item);
   postChange(kEventTypeInventoryAddItem, slot);
   return slot;
 }

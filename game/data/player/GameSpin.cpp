@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kMaxDropsPerSpin = 3;
-constexpr int kMaxDropsInTank = 40;
 
 }  // namespace
 

@@ -99,7 +99,9 @@ struct PlayerRecord : tav::KeyedStreamObj {
   int64_t fishFood = 0;
   /// Coins that wait in the tank.
   int64_t fishCoin = 0;
-  /// The coin drops lying in the tank, from the player's own fish and from extra fish.
+  /// The coin drops lying in the tank, from the player's own fish and from extra fish, at most `kMaxDropsInTank`
+  /// together.
+  static constexpr int kMaxDropsInTank = 40;
   int fishShowCoinCount = 0;
   int extraFishShowCoinCount = 0;
   /// Species in the tank to the start of its output period; 0 while its output waits to be collected.

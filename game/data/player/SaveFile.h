@@ -12,5 +12,7 @@ std::string encodeRecord(const PlayerRecord& player);
 std::string sealSave(std::string record);
 
 /// Replaces `player` with the one that the bytes of a save file hold; a key that they lack takes a new player's value.
-/// When they are damaged in any way it gives false and changes nothing.
+/// When they are damaged in any way it gives false and changes nothing. A save may have been copied, restored or
+/// tampered with, so a value that the game could not have written is brought into the range that it writes, with a
+/// line in the log for each.
 bool unpackSave(std::string bytes, PlayerRecord& player);

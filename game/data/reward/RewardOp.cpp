@@ -25,12 +25,18 @@ bool RewardItems::isSound() const {
   return std::ranges::all_of(items, [](const RewardItemRecord& item) { return item.num >= 0; });
 }
 
+void RewardItems::listItems(std::vector<ItemData>& added) const {
+  for (const RewardItemRecord& item : items) {
+    if (const ItemConfig* config = ItemManager::getInstance()->getItemConfig(item.itemId)) {
+      added.push_back(config->createItemData(item.num));
+    }
+  }
+}
+
 void RewardItems::apply() const {
   Game* game = Game::getInstance();
   game->inventoryNewItemFlag = true;
-  for (const RewardItemRecord& item : items) {
-    if (const ItemConfig* config = ItemManager::getInstance()->getItemConfig(item.itemId)) {
-      game->inventory.addItem(config->createItemData(item.num));
-    }
-  }
+  std::vector<ItemData> added;
+  listItems(added);
+  for (const ItemData& item : added) game->inventory.addItem(item);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/stream/Record.h"
+#include "game/data/items/ItemData.h"
 
 /// One thing that a gift does to the player.
 struct RewardOp : tav::JsonRecord<RewardOp> {
@@ -13,6 +14,8 @@ struct RewardOp : tav::JsonRecord<RewardOp> {
   virtual bool isSound() const { return true; }
   /// Changes the player and posts the events that say so.
   virtual void apply() const = 0;
+  /// Appends the items that `apply` would add to the inventory.
+  virtual void listItems(std::vector<ItemData>& /*items*/) const {}
 
   Code op = Code::kNone;
 
@@ -52,6 +55,7 @@ struct RewardItemRecord : tav::JsonRecord<RewardItemRecord> {
 struct RewardItems : tav::JsonRecord<RewardItems, RewardOp> {
   bool isSound() const override;
   void apply() const override;
+  void listItems(std::vector<ItemData>& added) const override;
 
   std::vector<RewardItemRecord> items;
 

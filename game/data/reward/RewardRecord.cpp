@@ -67,3 +67,9 @@ void RewardRecord::decode(const tav::JsonStream& stream) {
 void RewardRecord::apply() const {
   for (const auto& operation : operations) operation->apply();
 }
+
+bool RewardRecord::fitsIn(const Inventory& inventory) const {
+  std::vector<ItemData> added;
+  for (const auto& operation : operations) operation->listItems(added);
+  return inventory.checkAddItems(added);
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/stream/Record.h"
+#include "game/data/items/Inventory.h"
 #include "game/data/reward/RewardOp.h"
 
 /// A gift from the server. On the wire each operation is a JSON text of its own, and a malformed one is dropped alone.
@@ -25,6 +26,8 @@ struct RewardRecord : tav::JsonStreamObj {
 
   /// Applies the operations in order, as when the player accepts the gift.
   void apply() const;
+  /// Whether `inventory` has room for every item that the gift brings, so that accepting it loses none.
+  bool fitsIn(const Inventory& inventory) const;
   void clear() { operations.clear(); }
 
   int rewardId = 0;

@@ -31,6 +31,8 @@ void LogicMan::showSlotScene(const char* eventType) {
 }
 
 engine::Ref<engine::Scene> LogicMan::createMapScene() {
+  // The map, once it is on stage, offers again the gifts that have room in the inventory by now.
+  releaseRewardsWithRoom();
   const int index = game().mapIndex;
   return screens().createMapScene(index >= 1 && index <= kWorlds ? index : 1);
 }

@@ -27,19 +27,40 @@ void LogicMan::onGetReward(const S2CGetReward& answer) {
 }
 
 void LogicMan::showReward() {
-  if (_rewardOnOffer || game().pendingRewards.empty()) return;
+  if (_rewardOnOffer) return;
+  const auto& pending = game().pendingRewards;
+  const auto offered = std::find_if(pending.rbegin(), pending.rend(), [this](const RewardRecord& reward) {
+    return !_rewardsAwaitingRoom.contains(reward.rewardId);
+  });
+  if (offered == pending.rend()) return;
   _rewardOnOffer = true;
-  Screens::present(screens().createRewardPopup(game().pendingRewards.back()));
+  Screens::present(screens().createRewardPopup(*offered));
 }
 
-void LogicMan::acceptReward(int rewardId) {
+bool LogicMan::acceptReward(int rewardId) {
+  // Purchases and lotteries look for room first; so does a gift, rather than lose what finds none.
+  if (const auto pending = findPending(rewardId);
+      pending != game().pendingRewards.end() && !pending->fitsIn(game().inventory)) {
+    _rewardOnOffer = false;
+    _rewardsAwaitingRoom.insert(rewardId);
+    return false;
+  }
   if (const std::optional<RewardRecord> reward = receiveReward(rewardId)) reward->apply();
+  return true;
+}
+
+void LogicMan::releaseRewardsWithRoom() {
+  std::erase_if(_rewardsAwaitingRoom, [](int rewardId) {
+    const auto pending = findPending(rewardId);
+    return pending == game().pendingRewards.end() || pending->fitsIn(game().inventory);
+  });
 }
 
 void LogicMan::refuseReward(int rewardId) { receiveReward(rewardId); }
 
 std::optional<RewardRecord> LogicMan::receiveReward(int rewardId) {
   _rewardOnOffer = false;
+  _rewardsAwaitingRoom.erase(rewardId);
   if (!isPending(rewardId)) return std::nullopt;
 
   const auto pending = findPending(rewardId);

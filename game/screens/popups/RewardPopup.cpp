@@ -105,12 +105,11 @@ void placeLines(const std::vector<Line>& lines, float floor, float ceiling) {
 void RewardPopup::initUI() {
   _bg = addPanel("ui/main/reward_bg.png");
   const float width = _bg->contentSize().width;
-  const ui::CaptionedButton refuse =
-      ui::addCaptionedButton(_bg, ui::kGreenButton, localized("reward.refuse"), ui::bold(16), {width / 2 - 67, 36},
-                             [this] { refuseBtnCallBack(); });
-  ui::addCaptionedButton(_bg, ui::kOrangeButton, localized("reward.accept"), ui::bold(16), {width / 2 + 60, 36},
-                         [this] { acceptBtnCallBack(); });
-  _buttonsTop = 36 + refuse.item->contentSize().height / 2;
+  _refuse = ui::addCaptionedButton(_bg, ui::kGreenButton, localized("reward.refuse"), ui::bold(16),
+                                   {width / 2 - 67, 36}, [this] { refuseBtnCallBack(); });
+  _accept = ui::addCaptionedButton(_bg, ui::kOrangeButton, localized("reward.accept"), ui::bold(16),
+                                   {width / 2 + 60, 36}, [this] { acceptBtnCallBack(); });
+  _buttonsTop = 36 + _refuse.item->contentSize().height / 2;
 }
 
 void RewardPopup::setRewardRecord(const RewardRecord& reward) {
@@ -129,8 +128,14 @@ void RewardPopup::setRewardRecord(const RewardRecord& reward) {
 void RewardPopup::onExit() { LogicMan::getInstance()->showReward(); }
 
 void RewardPopup::acceptBtnCallBack() {
-  quit();
-  LogicMan::getInstance()->acceptReward(_rewardId);
+  if (LogicMan::getInstance()->acceptReward(_rewardId)) return quit();
+
+  // The gift waits for room in the bag; the popup says why, and leaves it to be offered again.
+  constexpr float kNoRoomSeconds = 2;
+  _accept.caption->show(localized("lottery.noroom"));
+  _accept.item->setEnabled(false);
+  _refuse.item->setEnabled(false);
+  runAction(act::sequence({act::delay(kNoRoomSeconds), act::call([this] { quit(); })}));
 }
 
 void RewardPopup::refuseBtnCallBack() {

@@ -1,5 +1,6 @@
 #include "core/util/Format.h"
 #include "game/bonus/doublewin/DoubleWinScene.h"
+#include "tests/game/bonus/BonusGames.h"
 #include "tests/game/bonus/BonusRig.h"
 
 namespace {
@@ -49,6 +50,7 @@ TEST_P(BonusGallery, EveryTextReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, BonusGallery,
-                         testing::Combine(testing::Range(1, 21), testing::Values("en_US", "zh_CN")));
+                         testing::Combine(testing::ValuesIn(test::firstMachineOfEachBonusGame()),
+                                          testing::Values("en_US", "zh_CN")));
 
 }  // namespace

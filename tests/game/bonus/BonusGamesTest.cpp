@@ -10,6 +10,7 @@
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/common/ShowUtils.h"
+#include "tests/game/bonus/BonusGames.h"
 #include "tests/game/bonus/BonusRig.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_P(EveryBonusGame, PaysWhatItShowsAndThatIsTheNextStake) {
   const int machine = GetParam();
   BonusRig rig({.rig = {.seed = static_cast<uint32_t>(machine), .locale = machine % 4 == 0 ? "zh_CN" : "en_US"}});
   rig.winBonusGame(machine);
-  EXPECT_EQ(rig.find<BonusScene>()->bonusId(), machine);
+  EXPECT_EQ(rig.find<BonusScene>()->bonusId(), catalogue::findMachine(machine)->bonusId);
   const int64_t entry = rig.game().coins;
 
   std::string shown;
@@ -63,7 +64,7 @@ TEST_P(EveryBonusGame, PaysWhatItShowsAndThatIsTheNextStake) {
   EXPECT_EQ(rig.winShown(), shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, EveryBonusGame, testing::Range(1, 21));
+INSTANTIATE_TEST_SUITE_P(Machines, EveryBonusGame, testing::ValuesIn(test::firstMachineOfEachBonusGame()));
 
 TEST(BonusGame, IsNotBuiltOnTablesThatItCannotPlayTo) {
   BonusRig rig;

@@ -81,7 +81,7 @@ class Mean {
 };
 
 TEST_F(MachineTest, EveryMachineHasDistinctPaylinesInsideItsWindow) {
-  ASSERT_EQ(config.getSlotConfigs().size(), 21U);
+  ASSERT_EQ(config.getSlotConfigs().size(), std::size(catalogue::kMachines));
   for (const auto& [id, slot] : config.getSlotConfigs()) {
     std::set<std::vector<int>> seen;
     for (const LineConfig& line : slot.scheme->lines) {
@@ -91,7 +91,7 @@ TEST_F(MachineTest, EveryMachineHasDistinctPaylinesInsideItsWindow) {
     }
   }
   EXPECT_EQ(config.getSlotConfig(0), nullptr);
-  EXPECT_EQ(config.getSlotConfig(22), nullptr);
+  EXPECT_EQ(config.getSlotConfig(std::ssize(catalogue::kMachines) + 1), nullptr);
 }
 
 TEST_F(MachineTest, NamesItsPictures) {

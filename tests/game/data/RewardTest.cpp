@@ -30,6 +30,26 @@ TEST_F(RewardTest, AppliesItsOperationsInOrderAfterTheRoundTrip) {
   EXPECT_THAT(takeEvents(), ElementsAre("CoinChanged", "CoinChanged", "LevelChanged", "InventoryAddItem 0"));
 }
 
+TEST_F(RewardTest, FitsWhenTheBagHoldsAllItsItemsTogether) {
+  // Eight piles that can take no more, and one free slot.
+  game.inventory.items.assign(Inventory::kSlotCount, {2, 9999});
+  game.inventory.items[8] = {};
+  const auto items = [](const char* list) { return Json::Value(R"({"op": 4, "items": )" + std::string(list) + "}"); };
+  const std::pair<RewardRecord, bool> cases[] = {
+      {giftOf({R"({"op": 3, "coin": 7})"}), true},
+      {giftOf({items(R"([{"itemid": 3, "num": 1}])")}), true},
+      {giftOf({items(R"([{"itemid": 3, "num": 1}, {"itemid": 3, "num": 1}])")}), true},
+      {giftOf({items(R"([{"itemid": 3, "num": 1}, {"itemid": 99, "num": 1}])")}), true},
+      {giftOf({items(R"([{"itemid": 3, "num": 1}, {"itemid": 4, "num": 1}])")}), false},
+      {giftOf({items(R"([{"itemid": 3, "num": 1}])"), items(R"([{"itemid": 1, "num": 1}])")}), false},
+      {giftOf({items(R"([{"itemid": 3, "num": 9999}, {"itemid": 3, "num": 1}])")}), false},
+  };
+  const std::string before = tav::KeyedStream().push(game.inventory).data();
+  for (const auto& [gift, fits] : cases) EXPECT_EQ(gift.fitsIn(game.inventory), fits) << jsonOf(gift);
+  EXPECT_EQ(tav::KeyedStream().push(game.inventory).data(), before);
+  EXPECT_THAT(takeEvents(), testing::IsEmpty());
+}
+
 TEST_F(RewardTest, ACopyTakesTheOperationsOverAndLeavesTheRest) {
   auto source = std::make_unique<RewardRecord>(giftOf({R"({"op": 3, "coin": 7})", R"({"op": 3, "coin": 5})"}));
   RewardRecord copy = *source;

@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include "config/Settings.h"
 #include "core/util/CommonUtils.h"
 #include "game/data/player/SaveFile.h"
@@ -37,7 +40,9 @@ tav::KeyedStream fullTree() {
   for (const char* key : {"hasBuyCoin2", "inventoryNewItemFlag", "adFree"}) tree.push(key, int8_t{1});
 
   using Records = std::map<std::string, Ints>;
-  const Records items{{"0", {{"itemId", 2}, {"num", 3}}}, {"1", {{"itemId", 77}, {"num", 1}}}};
+  Records items{{"0", {{"itemId", 2}, {"num", 3}}}, {"1", {{"itemId", 77}, {"num", 1}}}};
+  for (unsigned slot = 2; slot < Inventory::kSlotCount; ++slot)
+    items[std::to_string(slot)] = {{"itemId", 0}, {"num", 0}};
   tree.push("inventory", std::map<std::string, Records>{{"items", items}});
   tree.push("freespins", Records{{"3", {{"freespin", 7}, {"betLevel", 4}}}});
   tree.push("notification", Records{{"5", {{"totalNotifyTimes", 3}, {"dailyNotifyTimes", 2}, {"lastNotifyTime", 9}}}});
@@ -105,6 +110,148 @@ TEST_F(SaveFileTest, ADamagedFileLeavesNothingBehind) {
   for (const std::string& file : damaged) {
     EXPECT_FALSE(unpackSave(file, game));
     EXPECT_EQ(packSave(game), before);
+  }
+}
+
+/// A player in the middle of a game, as the game itself leaves one, with an item and a machine that only a later
+/// tuning defines, and every value that has a limit at that limit.
+PlayerRecord playerAtTheEdges() {
+  PlayerRecord player;
+  player.coins = -5;  // A gift may set any balance.
+  player.level = 0;
+  player.exp = 0;
+  player.inventory.init();
+  player.inventory.items[0] = {2, 9999};
+  player.inventory.items[3] = {77, 12'000};
+  player.inventory.items[8] = {1, 0};
+  std::tie(player.freespins[1].freespin, player.freespins[1].betLevel) = std::tuple(1, 3);
+  std::tie(player.freespins[99].freespin, player.freespins[99].betLevel) = std::tuple(12, 40);
+  player.bonusGames = {{2, 4}, {98, 1}};
+  player.expBuff = {.itemId = 1, .leftSpins = 20, .multiply = 2};
+  player.winBuff = {.itemId = 4, .startTime = 1'700'000'000, .duration = 3600, .multiply = 3};
+  player.fishFood = 0;
+  player.fishCoin = 0;
+  player.extraFishShowCoinCount = PlayerRecord::kMaxDropsInTank;
+  player.extraFish = {{2, 0}, {30, 1'700'000'000}};
+  player.unlockedExtraFish = {2, 30};
+  player.notification[5].lastNotifyTime = 0xFFFFFFFF;
+  player.specialProducts["fish.30"].data = 30;
+  player.deliveredOrderIds = {"GPA.1"};
+  player.excludeRewardIds = {6};
+  player.symbolProbGroup = 11;
+  player.purchaseProtectProbTimes = 0;
+  player.helpState = 7;
+  player.latestNewsDate = "2015-3-9";
+  return player;
+}
+
+TEST_F(SaveFileTest, ASaveThatTheGameCouldHaveWrittenLoadsAsItWasWithoutAWord) {
+  for (const int ownDrops : {0, 25}) {
+    PlayerRecord written = playerAtTheEdges();
+    written.fishShowCoinCount = ownDrops;
+    written.extraFishShowCoinCount = PlayerRecord::kMaxDropsInTank - ownDrops;
+    const std::string file = packSave(written);
+    PlayerRecord loaded;
+    ASSERT_TRUE(unpackSave(file, loaded));
+    EXPECT_TRUE(packSave(loaded) == file);
+  }
+  EXPECT_THAT(log.lines(), testing::IsEmpty());
+}
+
+/// What a damaged save holds, and what the game makes of it.
+struct Damage {
+  const char* what;
+  std::function<void(PlayerRecord&)> damage;
+  std::function<void(PlayerRecord&)> mend;
+  std::vector<std::string> lines;
+};
+
+TEST_F(SaveFileTest, EachValueOutsideWhatTheGameWritesIsBroughtBackAndSaidSoAndTheRestStays) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const std::vector<Damage> damages = {
+      {"drops near 2^31",
+       [](PlayerRecord& p) {
+         p.fishShowCoinCount = kMost;
+         p.extraFishShowCoinCount = 0;
+       },
+       [](PlayerRecord& p) { p.fishShowCoinCount = 40; },
+       {"error:unpackSave fishShowCoinCount 2147483647 is out of range; it becomes 40"}},
+      {"drops whose sum overflows",
+       [](PlayerRecord& p) { p.fishShowCoinCount = p.extraFishShowCoinCount = kMost; },
+       [](PlayerRecord& p) { std::tie(p.fishShowCoinCount, p.extraFishShowCoinCount) = std::tuple(0, 40); },
+       {"error:unpackSave extraFishShowCoinCount 2147483647 is out of range; it becomes 40",
+        "error:unpackSave fishShowCoinCount 2147483647 is out of range; it becomes 0"}},
+      {"drops each in range, together not",
+       [](PlayerRecord& p) { p.fishShowCoinCount = p.extraFishShowCoinCount = 30; },
+       [](PlayerRecord& p) { p.fishShowCoinCount = 10; },
+       {"error:unpackSave fishShowCoinCount 30 is out of range; it becomes 10"}},
+      {"negative drops",
+       [](PlayerRecord& p) { p.extraFishShowCoinCount = -3; },
+       [](PlayerRecord& p) { p.extraFishShowCoinCount = 0; },
+       {"error:unpackSave extraFishShowCoinCount -3 is out of range; it becomes 0"}},
+      {"negative counts and times",
+       [](PlayerRecord& p) {
+         p.level = -1;
+         p.chestTime = -9;
+         p.fishCoin = -100;
+         p.notification[5].dailyNotifyTimes = -1;
+         p.purchaseProtectProbTimes = -2;
+         p.winBuff.leftSpins = -4;
+         p.extraFish[30] = -60;
+       },
+       [](PlayerRecord& p) {
+         p.level = 0;
+         p.chestTime = p.fishCoin = p.extraFish[30] = 0;
+         p.notification[5].dailyNotifyTimes = p.purchaseProtectProbTimes = p.winBuff.leftSpins = 0;
+       },
+       {"error:unpackSave level -1 is out of range; it becomes 0",
+        "error:unpackSave chestTime -9 is out of range; it becomes 0",
+        "error:unpackSave fishCoin -100 is out of range; it becomes 0",
+        "error:unpackSave notification.5.dailyNotifyTimes -1 is out of range; it becomes 0",
+        "error:unpackSave purchaseProtectProbTimes -2 is out of range; it becomes 0",
+        "error:unpackSave winMultiplyLeftSpins -4 is out of range; it becomes 0",
+        "error:unpackSave extraFish.30 -60 is out of range; it becomes 0"}},
+      {"free spins that are none",
+       [](PlayerRecord& p) { p.freespins[1].freespin = -5; },
+       [](PlayerRecord& p) { p.freespins.erase(1); },
+       {"error:unpackSave freespins.1.freespin -5 is out of range; the entry is dropped"}},
+      {"a negative pile",
+       [](PlayerRecord& p) { p.inventory.items[3].num = -7; },
+       [](PlayerRecord& p) { p.inventory.items[3].num = 0; },
+       {"error:unpackSave inventory.items.3.num -7 is out of range; it becomes 0"}},
+      {"too few slots",
+       [](PlayerRecord& p) { p.inventory.items.resize(4); },
+       [](PlayerRecord& p) { p.inventory.items.resize(Inventory::kSlotCount); },
+       {"error:unpackSave inventory.items holds 4 slots; it becomes 9"}},
+      {"too many slots",
+       [](PlayerRecord& p) {
+         p.inventory.items.resize(12), p.inventory.items[10] = {3, 5};
+       },
+       [](PlayerRecord& p) {
+         p.inventory.items.resize(Inventory::kSlotCount);
+         p.inventory.items[1] = {3, 5};
+       },
+       {"error:unpackSave inventory.items.10 lies beyond the slots; it moves to slot 1",
+        "error:unpackSave inventory.items holds 12 slots; it becomes 9"}},
+      {"too many slots, and all full",
+       [](PlayerRecord& p) {
+         p.inventory.items.assign(10, {2, 1});
+         p.inventory.items[9] = {3, 5};
+       },
+       [](PlayerRecord& p) { p.inventory.items.resize(Inventory::kSlotCount); },
+       {"error:unpackSave inventory.items.9 lies beyond the slots and none is free; its 5 of item 3 are dropped",
+        "error:unpackSave inventory.items holds 10 slots; it becomes 9"}},
+  };
+  for (const Damage& damage : damages) {
+    PlayerRecord expected = playerAtTheEdges();
+    damage.damage(expected);
+    const std::string file = packSave(expected);
+    damage.mend(expected);
+
+    PlayerRecord loaded;
+    ASSERT_TRUE(unpackSave(file, loaded)) << damage.what;
+    EXPECT_TRUE(packSave(loaded) == packSave(expected)) << damage.what;
+    EXPECT_EQ(log.take(), damage.lines) << damage.what;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "game/data/catalogue/Machines.h"
 #include "tests/game/flow/FlowRig.h"
 
 namespace test {
@@ -21,7 +22,8 @@ TEST(Navigation, OnlyAnOpenMachineIsEnteredAndOnlyFromTheMap) {
       kEventTypeEnterSlot, [&](tav::WEvent*) { EXPECT_EQ(rig.screens.scene(), "slot"); });
   EventLog events(EventMan::getInstance(), {kEventTypeEnterSlot});
 
-  for (const int machine : {-1, 0, 3, 22}) logic().enterSlot(machine);
+  for (const int machine : {-1, 0, 3, static_cast<int>(std::size(catalogue::kMachines)) + 1})
+    logic().enterSlot(machine);
   EXPECT_EQ(rig.screens.scene(), "map 1");
   logic().enterSlot(2);
   logic().enterSlot(1);

@@ -1,4 +1,5 @@
 #include "core/util/Format.h"
+#include "game/data/catalogue/Machines.h"
 #include "game/data/event/EventMan.h"
 #include "game/data/tuning/BetConfig.h"
 #include "game/flow/LogicMan.h"
@@ -7,6 +8,8 @@
 #include "tests/support/rig/SlotRig.h"
 
 namespace {
+
+constexpr int kMachineCount = std::ssize(catalogue::kMachines);
 
 using test::SlotRig;
 
@@ -47,7 +50,7 @@ TEST_P(MachineGallery, EveryTextReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, MachineGallery,
-                         testing::Combine(testing::Range(1, 22), testing::Values("en_US", "zh_CN")));
+                         testing::Combine(testing::Range(1, kMachineCount + 1), testing::Values("en_US", "zh_CN")));
 
 class FlashGallery : public testing::TestWithParam<const char*> {
  protected:

@@ -1,5 +1,7 @@
 #include <array>
+#include <span>
 
+#include "game/data/catalogue/Machines.h"
 #include "tools/art/bonus/Bonus.h"
 
 namespace art {
@@ -70,12 +72,30 @@ void paintPointer(Canvas& canvas) {
   canvas.shadowAll();
 }
 
+/// Each wheel of the catalogue's bonus games has its row, found by the theme's name at the end of its folder.
+void requireEvery(std::span<const Wheel> wheels) {
+  for (const catalogue::BonusGame& game : catalogue::kBonusGames) {
+    if (game.family != catalogue::BonusFamily::kWheel) continue;
+    const std::string folder = std::string(game.theme) + "/";
+    const auto drawn = [&](const Wheel& wheel) {
+      return wheel.folder == folder || wheel.folder.ends_with("/" + folder);
+    };
+    if (std::ranges::any_of(wheels, drawn)) continue;
+    std::string machines;
+    for (const catalogue::Machine& machine : catalogue::kMachines) {
+      if (machine.bonusId == game.id) machines += " " + std::string(machine.name);
+    }
+    throw std::runtime_error("the wheel " + std::string(game.theme) + " of machine" + machines + " has no art row");
+  }
+}
+
 }  // namespace
 
 void addWheels(Album& album) {
   const Wheel wheels[] = {{"ui/roulette/", {0x08204e, 0x06404e, 0x22125a}, kTeal, "🐬"},
                           {"snow/", {0x0a1c48, 0x12386e, 0x1c1450}, 0x58b8f0, "⛄"},
                           {"sydney/", {0x062c34, 0x0c2458, 0x341440}, kOrange, "🐨"}};
+  requireEvery(wheels);
   album.picture("ui/roulette/higherlevel.png", {kFaceRadius, 62}, paintClimbSector);
   for (const Wheel& wheel : wheels) {
     album.picture(wheel.folder + "roulette.png", {320, 320}, [=](Canvas& canvas) { paintWheel(canvas, wheel); });

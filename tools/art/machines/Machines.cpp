@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "game/data/catalogue/Pictures.h"
 #include "game/data/catalogue/Worlds.h"
 #include "tools/art/machines/Backdrops.h"
@@ -62,6 +64,10 @@ void addMapButton(Album& album, const Theme& theme) {
 
 void fillAlbum(Album& album) {
   for (const catalogue::Machine& machine : catalogue::kMachines) {
+    const std::string recipe = "assets/art/machines/" + std::string(machine.name) + ".json";
+    if (!std::filesystem::exists(recipe)) {
+      throw std::runtime_error("machine " + std::string(machine.name) + " has no art recipe " + recipe);
+    }
     const Theme theme(machine);
     const std::string root = catalogue::machineRoot(machine.name);
     album.picture(root + "ocean_bg.jpg", kTankSize, [=](Canvas& canvas) { paintTank(canvas, theme); });

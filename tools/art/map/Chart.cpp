@@ -28,6 +28,11 @@ Path trailOf(const catalogue::World& world, size_t firstLeg) {
     if (startsLeg && machine < world.machines.size()) stops.push_back(Chart::at(world.machines[machine++]));
     stops.push_back(Chart::at(world.stars[star]));
   }
+  if (machine < world.machines.size()) {
+    const int stranded = world.firstSlotId + static_cast<int>(machine);
+    throw std::runtime_error("machine " + std::string(catalogue::findMachine(stranded)->name) +
+                             " has no star at which the trail of map " + std::to_string(world.index) + " reaches it");
+  }
   Path trail = curve(stops);
   if (!world.previous) return trail;
   const Point harbour = Chart::at(*world.previous);

@@ -1,5 +1,9 @@
+#include "game/data/catalogue/Machines.h"
+
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "game/data/tuning/defaults/Defaults.h"
 
@@ -25,7 +29,16 @@ struct Odds {
   std::array<uint32_t, kGroups> byGroup;
 };
 
-void setPays(ServerConfig& config, std::initializer_list<int> machines, std::initializer_list<Pays> rows) {
+/// The machines of one layout, and of one height of stack when it is given: the tables below go by both.
+std::vector<int> machinesWith(const catalogue::Layout& layout, std::optional<int> stackHeight = {}) {
+  std::vector<int> ids;
+  for (const catalogue::Machine& machine : catalogue::kMachines) {
+    if (machine.layout == &layout && (!stackHeight || machine.stackHeight == *stackHeight)) ids.push_back(machine.id);
+  }
+  return ids;
+}
+
+void setPays(ServerConfig& config, const std::vector<int>& machines, std::initializer_list<Pays> rows) {
   std::map<int, PayTable> tables{{kSymbolBonus, {}}, {kSymbolWild, {}}, {kSymbolFishFood, {}}};
   for (const Pays& row : rows) {
     int run = kShortestRun;
@@ -34,7 +47,7 @@ void setPays(ServerConfig& config, std::initializer_list<int> machines, std::ini
   for (const int machine : machines) config.slotPayTables[machine] = tables;
 }
 
-void setOdds(ServerConfig& config, std::initializer_list<int> machines, std::initializer_list<Odds> rows) {
+void setOdds(ServerConfig& config, const std::vector<int>& machines, std::initializer_list<Odds> rows) {
   config.slotSymbolProbs.resize(kGroups);
   for (int group = 0; group < kGroups; ++group) {
     for (const int machine : machines) {
@@ -45,7 +58,7 @@ void setOdds(ServerConfig& config, std::initializer_list<int> machines, std::ini
 
 // clang-format off
 void fillPays(ServerConfig& config) {
-  setPays(config, {1, 4, 7, 11, 14, 17, 20}, {
+  setPays(config, machinesWith(catalogue::kLayout3x5), {
       {kSymbolScatter, { 5,  10,  15}},
       {1000,           {25,  50, 250}},
       {1001,           {20,  50, 200}},
@@ -55,7 +68,7 @@ void fillPays(ServerConfig& config) {
       {1005,           { 5,  10,  40}},
       {1006,           { 5,  10,  30}},
   });
-  setPays(config, {2, 5, 9, 12, 15, 18, 21}, {
+  setPays(config, machinesWith(catalogue::kLayout3x3), {
       {kSymbolScatter, { 5,  10,  15}},
       {1000,           {80}},
       {1001,           {20}},
@@ -64,7 +77,7 @@ void fillPays(ServerConfig& config) {
       {1004,           { 8}},
       {1005,           { 6}},
   });
-  setPays(config, {3, 6, 8, 10, 13, 16, 19}, {
+  setPays(config, machinesWith(catalogue::kLayout4x5), {
       {kSymbolScatter, { 5,  10,  15}},
       {1000,           {25, 100, 300}},
       {1001,           {20,  50, 200}},
@@ -81,7 +94,7 @@ void fillPays(ServerConfig& config) {
 
 // From group to group the wild gives weight to the cheapest symbol, so a machine's total stays the same.
 void fillOdds(ServerConfig& config) {
-  setOdds(config, {1, 4, 7, 11, 14, 17, 20}, {
+  setOdds(config, machinesWith(catalogue::kLayout3x5, 1), {
       {kSymbolBonus,     7700},
       {kSymbolWild,     14500, 13900, 12400},
       {kSymbolScatter,   5500},
@@ -94,7 +107,7 @@ void fillOdds(ServerConfig& config) {
       {1005,            24000},
       {1006,            26400, 27000, 28500},
   });
-  setOdds(config, {2, 9, 12, 15, 18, 21}, {
+  setOdds(config, machinesWith(catalogue::kLayout3x3, 2), {
       {kSymbolBonus,    16000},
       {kSymbolWild,     18000, 17200, 15200},
       {kSymbolScatter,   8300},
@@ -106,7 +119,7 @@ void fillOdds(ServerConfig& config) {
       {1004,            21000},
       {1005,            30800, 31600, 33600},
   });
-  setOdds(config, {5}, {
+  setOdds(config, machinesWith(catalogue::kLayout3x3, 3), {
       {kSymbolBonus,    16000},
       {kSymbolWild,     18000, 17200, 15200},
       {kSymbolScatter,   8300},
@@ -118,7 +131,7 @@ void fillOdds(ServerConfig& config) {
       {1004,            21000},
       {1005,            31300, 32100, 34100},
   });
-  setOdds(config, {3, 10, 13}, {
+  setOdds(config, machinesWith(catalogue::kLayout4x5, 2), {
       {kSymbolBonus,     9500},
       {kSymbolWild,     23000, 22200, 20200},
       {kSymbolScatter,   6250},
@@ -134,7 +147,7 @@ void fillOdds(ServerConfig& config) {
       {1008,            27200},
       {1009,            29100, 29900, 31900},
   });
-  setOdds(config, {6, 8, 16, 19}, {
+  setOdds(config, machinesWith(catalogue::kLayout4x5, 3), {
       {kSymbolBonus,     9500},
       {kSymbolWild,     20100, 19400, 17400},
       {kSymbolScatter,   6250},
@@ -152,12 +165,20 @@ void fillOdds(ServerConfig& config) {
   });
 }
 
+/// In the order of the catalogue's machines; they replace the catalogue's own.
+constexpr int kUnlockLevels[] = {
+    0, 7, 17, 27, 37, 47, 57, 67,
+    80, 90, 100, 110, 120, 130, 140, 150, 160,
+    170, 180, 190, 200,
+};
+static_assert(std::size(kUnlockLevels) == std::size(catalogue::kMachines), "every machine needs its unlock level");
+
 void fillUnlockLevels(ServerConfig& config) {
-  config.slotUnlockLevels = {
-      { 1,   0}, { 2,   7}, { 3,  17}, { 4,  27}, { 5,  37}, { 6,  47}, { 7,  57}, { 8,  67},
-      { 9,  80}, {10,  90}, {11, 100}, {12, 110}, {13, 120}, {14, 130}, {15, 140}, {16, 150},
-      {17, 160}, {18, 170}, {19, 180}, {20, 190}, {21, 200}, {22,  -1},
-  };
+  for (size_t index = 0; index < std::size(kUnlockLevels); ++index) {
+    config.slotUnlockLevels[catalogue::kMachines[index].id] = kUnlockLevels[index];
+  }
+  // The server's tables end with a machine past the last, switched off; nothing looks it up.
+  config.slotUnlockLevels[static_cast<int>(std::size(catalogue::kMachines)) + 1] = -1;
 }
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "game/screens/popups/RewardPopup.h"
 #include "game/screens/popups/SantasNode.h"
 #include "tests/game/screens/popups/PopupRig.h"
+#include "tests/support/EarlierRun.h"
 
 namespace {
 
@@ -12,6 +13,32 @@ constexpr int64_t kStart = 200'000;
 constexpr char kTwoGifts[] = R"({"rewards": [
     {"rewardId": 1, "title": "First", "rewards": [{"op": 3, "coin": 7}]},
     {"rewardId": 2, "title": "Second", "rewards": [{"op": 3, "coin": 500}, {"op": 4, "items": [{"itemid": 99, "num": 1}]}]}]})";
+
+/// A gift of coins and an item, and a bag of nine piles that can take no more of it.
+constexpr char kItemGift[] = R"({"rewards": [{"rewardId": 3, "title": "An item",
+    "rewards": [{"op": 3, "coin": 500}, {"op": 4, "items": [{"itemid": 2, "num": 1}]}]}]})";
+
+void fillTheBag(PlayerRecord& player) { player.inventory.items.assign(Inventory::kSlotCount, {2, 9999}); }
+
+std::vector<int> pileSizes(const Game& game) {
+  std::vector<int> sizes;
+  for (const ItemData& pile : game.inventory.items) sizes.push_back(pile.num);
+  return sizes;
+}
+
+/// The gift was accepted into a full bag: it says so, leaves, and waits.
+void acceptWithoutRoom(PopupRig& rig) {
+  ASSERT_TRUE(rig.showsText("An item"));
+  rig.chooseText("reward.accept");
+  EXPECT_TRUE(rig.shows("lottery.noroom"));
+  rig.screenshot("reward-no-room");
+  rig.run(3);
+  EXPECT_FALSE(rig.find<RewardPopup>()) << "it is not offered again at once";
+  EXPECT_EQ(pileSizes(rig.game()), std::vector<int>(Inventory::kSlotCount, 9999));
+  EXPECT_EQ(rig.game().coins, kStart) << "none of it is applied";
+  EXPECT_EQ(rig.game().pendingRewards.size(), 1U);
+  EXPECT_FALSE(rig.game().excludeRewardIds.contains(3));
+}
 
 /// A server whose sleigh drops a lottery of one prize.
 test::GameOptions sleighWith(const std::string& prize) {
@@ -76,6 +103,48 @@ TEST(Gifts, AnUnansweredOneFollowsThePlayerToTheNextScene) {
   EXPECT_EQ(rig.findAll<RewardPopup>().size(), 1U);
   rig.chooseText("reward.accept");
   EXPECT_EQ(rig.game().coins, kStart + 507);
+}
+
+TEST(Gifts, OneThatFindsNoRoomWaitsUntilTheMapShowsWithRoomAndIsGivenOnce) {
+  PopupRig rig({.server = kItemGift});
+  rig.launchAs({.edit = fillTheBag});
+  rig.settle();
+  acceptWithoutRoom(rig);
+  LogicMan::getInstance()->enterMap(1);
+  rig.settle();
+  EXPECT_FALSE(rig.find<RewardPopup>()) << "the bag is still full";
+
+  rig.game().inventory.use(4);
+  LogicMan::getInstance()->enterMap(1);
+  rig.settle();
+  ASSERT_EQ(rig.findAll<RewardPopup>().size(), 1U);
+  rig.doubleTapText("reward.accept");
+  EXPECT_FALSE(rig.find<RewardPopup>());
+  EXPECT_EQ(pileSizes(rig.game()), std::vector<int>(Inventory::kSlotCount, 9999));
+  EXPECT_EQ(rig.game().coins, kStart + 500);
+  EXPECT_TRUE(rig.game().excludeRewardIds.contains(3));
+  LogicMan::getInstance()->enterMap(1);
+  rig.settle();
+  EXPECT_FALSE(rig.find<RewardPopup>());
+}
+
+TEST(Gifts, OneThatFoundNoRoomIsOfferedAgainAtTheNextStartAndRefusingDropsIt) {
+  test::earlierRun([] {
+    PopupRig rig({.server = kItemGift});
+    rig.launchAs({.edit = fillTheBag});
+    rig.settle();
+    acceptWithoutRoom(rig);
+    rig.enterBackground();
+  });
+  PopupRig rig({.server = kItemGift});
+  rig.launchGame();
+  rig.settle();
+  ASSERT_TRUE(rig.showsText("An item"));
+  rig.chooseText("reward.refuse");
+  EXPECT_FALSE(rig.find<RewardPopup>());
+  EXPECT_TRUE(rig.game().excludeRewardIds.contains(3));
+  EXPECT_TRUE(rig.game().pendingRewards.empty());
+  EXPECT_EQ(rig.game().coins, kStart);
 }
 
 TEST(Gifts, ARewardedVideoPays) {

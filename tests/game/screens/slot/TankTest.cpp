@@ -7,6 +7,7 @@
 #include "game/flow/LogicMan.h"
 #include "game/screens/slot/controls/BuffDisplay.h"
 #include "game/screens/slot/tank/FishTank.h"
+#include "tests/support/Memory.h"
 #include "tests/support/rig/SlotRig.h"
 
 namespace {
@@ -75,6 +76,19 @@ TEST_F(Tank, UncollectedCoinsComeBackAndNoMoreThanFortyStay) {
   game.extraFish.erase(2);
   EventMan::getInstance()->dispatchEvent(kEventTypeExtraFishChanged);
   EXPECT_EQ(rig.findAll<Fish>().size(), 2U);
+}
+
+TEST_F(Tank, ASaveThatHoldsCountlessDropsFillsTheTankAndNoMore) {
+  rig.launchAs({.level = 16, .edit = [](PlayerRecord& player) { player.fishShowCoinCount = 2'147'483'548; }});
+  // Unbounded, the tank would claim gigabytes; so limited, it fails an allocation and the test instead of the machine.
+  test::limitAddressSpaceGrowth(size_t{1} << 30);
+  const size_t before = test::residentBytes();
+  test::resetPeak();
+  LogicMan::getInstance()->enterSlot(1);
+  rig.run(21);
+  EXPECT_LT(test::peakResidentBytes(), before + (size_t{64} << 20));
+  EXPECT_EQ(coins().size(), 40U);
+  EXPECT_TRUE(rig.log().contains("error:unpackSave fishShowCoinCount 2147483548 is out of range; it becomes 40"));
 }
 
 /// A tank as full of coins as a returning player finds it, on machines whose names are set in each of their fonts.
