@@ -41,8 +41,7 @@ bool BonusScene::resumeKept(const BonusConfig* config, const std::function<bool(
   Game& game = *Game::getInstance();
   const BonusPlay* kept = game.keptBonusGame();
   if (!kept) return true;
-  _resumed = kept->gameId == config->id && resume(*kept);
-  if (_resumed) {
+  if (kept->gameId == config->id && resume(*kept)) {
     // What the save says was paid is held to what the moves can have paid, so that no payment can take coins back.
     if (const int64_t most = replayedWin(); game.result.bonusWin < 0 || game.result.bonusWin > most) {
       engine::log("error:BonusScene::resumeKept machine ", game.curSlotId, " kept game ", kept->gameId, " paid ",

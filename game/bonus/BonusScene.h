@@ -50,8 +50,6 @@ class BonusScene : public engine::Layer {
   /// from it and tells whether it could. A kept game that cannot go on is dropped with a log line. Gives false when
   /// no game is to be played: one that was dropped after it had paid is over with what it paid.
   bool resumeKept(const BonusConfig* config, const std::function<bool(const BonusPlay&)>& resume);
-  /// Whether the game goes on from a kept one.
-  bool isResumed() const { return _resumed; }
   /// Keeps a move in the player's save, with all that the rule has fixed beforehand; with `last`, nothing more can come
   /// of the game, which is then kept no more.
   void keepPick(BonusPick pick, bool last = false) const;
@@ -69,7 +67,6 @@ class BonusScene : public engine::Layer {
   engine::Node* _board = nullptr;
   ui::Text* _win = nullptr;
   bool _ended = false;
-  bool _resumed = false;
 };
 
 /// One named game: a family's screen in one theme.

@@ -293,12 +293,15 @@ bool Robot::wantsToCutOff() {
   if (!sideGame || _memory.gamesCutOff.contains(sideGame) || isEarnest() || _memory.runs + 1 >= kMostRuns) return false;
   // The wheel pays once, at its end, so until then a spin that is turning has more to come.
   const bool turnsToPay = sideGame == kPrizeWheel && game().result.bonusWin == 0;
-  return _sideGameMoves > 0 && !director().overlay() && (turnsToPay || !sideGameChoices().empty()) && _dice.oneIn(3);
+  const bool inView = !director().overlay() && !_rig.find<tav::ModalLayer>();
+  return _sideGameMoves > 0 && inView && (turnsToPay || !sideGameChoices().empty()) && _dice.oneIn(3);
 }
 
 std::vector<MenuItem*> Robot::sideGameChoices() const {
   constexpr Vec2 kBackButton{18, 464};
-  std::vector<MenuItem*> choices = _rig.findAll<MenuItem>();
+  Node* sideGame = _rig.find<BonusScene>();
+  if (!sideGame) sideGame = _rig.find<DoubleWinScene>();
+  std::vector<MenuItem*> choices = _rig.findAll<MenuItem>(sideGame);
   std::erase_if(choices, [&](MenuItem* item) { return !item->isEnabled() || item->contains(kBackButton); });
   return choices;
 }

@@ -100,7 +100,13 @@ bool DoubleWinScene::resume(const BonusPlay& kept) {
   _rule = DoubleWinRule(shown);
   _stakeAtEntry = kept.paid;
   _rounds = static_cast<int>(kept.picks.size());
-  stake() = staked;
+  // A stake is held in the balance, as the machine's button asks; coins spent elsewhere since are not staked again.
+  const int64_t balance = std::max<int64_t>(Game::getInstance()->coins, 0);
+  if (staked > balance) {
+    engine::log("error:DoubleWinScene machine ", Game::getInstance()->curSlotId, " kept a stake of ", staked,
+                " over the balance; it becomes ", balance);
+  }
+  stake() = std::min(staked, balance);
   return true;
 }
 

@@ -94,7 +94,7 @@ class Game : public PlayerRecord {
   const BonusPlay* keptBonusGame() const;
   /// Notes a move of the current machine's bonus game `gameId`, with the deal that the game now stands on.
   void keepBonusPick(int gameId, std::vector<int> deal, BonusPick pick);
-  /// Nothing more can come of the current machine's bonus game; it is still owed until it ends.
+  /// Nothing more can come of the current machine's bonus game, so a cut-off game leaves nothing to go on with.
   void finishBonusGame() { bonusPlays.erase(curSlotId); }
 
   /// Forgets the last spin: its grid and what it won.

@@ -318,4 +318,19 @@ TEST(KeptCardGame, ComesBackWithTheSameStakeAndRowAndEndsOnce) {
   EXPECT_TRUE(rig.game().cardGames.empty());
 }
 
+TEST(KeptCardGame, StakesNoMoreThanTheBalanceHoldsWhenItComesBack) {
+  static constexpr int kMachine = 1;
+  BonusRig rig;
+  rig.launchAs({.coins = 1500, .machine = kMachine, .edit = [](PlayerRecord& player) {
+                  BonusPlay& kept = player.cardGames[kMachine];
+                  kept.deal = {105, 212, 301, 413, 402};
+                  kept.picks = {{static_cast<int>(Guess::kRed), 407}};
+                  kept.paid = 1000;
+                }});
+  rig.waitFor<DoubleWinScene>();
+  EXPECT_TRUE(rig.log().contains("over the balance; it becomes 1500"));
+  EXPECT_EQ(BonusRig::result().lastWin, 1500);
+  EXPECT_EQ(rig.winShown(), ShowUtils::showCoin(1500));
+}
+
 }  // namespace
