@@ -6,6 +6,8 @@ namespace tav {
 
 /// Popups and the busy indicator are added at this z, above everything else.
 inline constexpr int kModalZOrder = 999;
+/// What flies over a screen, such as the seasonal sleigh, is added at this z: above the screen, beneath every popup.
+inline constexpr int kDecorationZOrder = kModalZOrder - 1;
 
 /// A full-screen layer that darkens what lies beneath it and keeps every touch from it.
 class ModalLayer : public engine::Layer {

@@ -36,6 +36,9 @@ struct CommonUtils {
   /// leaves at most one hidden file beside it, which the next write of it takes over. Writers in one folder take turns.
   static bool writeFile(const std::string& path, std::string_view data);
   static bool copyFile(const std::string& source, const std::string& destination);
+  /// Removes the hidden files that killed writers of those two have left in `folder` and the folders below it, and
+  /// nothing else: no file of a write that is under way, in this process or another, and no folder behind a link.
+  static void removeStaleTemporaries(const std::string& folder);
 
   static bool readFile(const std::string& path, std::string& out);
   static Buffer readFile(const std::string& path, int64_t& size);

@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -42,12 +43,55 @@ bool readChunks(const FileDescriptor& file, size_t chunkSize, Take take) {
   }
 }
 
+constexpr size_t kLongestName = 200;
+constexpr std::string_view kTemporaryEnd = ".new";
+
 /// The hidden file beside `path` that a new version is written into. Every writer of one target uses the same one, so a
 /// writer that was killed leaves at most one behind, and the next write of that target takes it over. Long names are
 /// shortened to stay within the file system's limit; targets that then share a temporary file are still written whole.
 std::string temporaryOf(const std::string& folder, const std::string& path) {
-  constexpr size_t kLongestName = 200;
-  return folder + "." + path.substr(folder.size(), kLongestName) + ".new";
+  return folder + "." + path.substr(folder.size(), kLongestName) + std::string(kTemporaryEnd);
+}
+
+bool isTemporaryName(std::string_view name) {
+  const size_t extra = 1 + kTemporaryEnd.size();
+  return name.size() > extra && name.size() <= extra + kLongestName && name.starts_with('.') &&
+         name.ends_with(kTemporaryEnd);
+}
+
+/// Removes the temporary files in `folder`, then goes on below it.
+void removeTemporariesIn(const FileDescriptor& folder) {
+  std::vector<std::string> below;
+  {
+    // Whoever writes in the folder holds its lock for as long as the temporary file exists. So once the lock is taken
+    // here, every temporary file is one that a killed writer left; while someone writes, the folder is left alone.
+    const bool isIdle = TEMP_FAILURE_RETRY(flock(folder.get(), LOCK_EX | LOCK_NB)) == 0;
+    const int copy = dup(folder.get());
+    DIR* const listing = copy < 0 ? nullptr : fdopendir(copy);
+    if (!listing) {
+      if (copy >= 0) close(copy);
+      return;
+    }
+    while (const dirent* entry = readdir(listing)) {
+      const std::string_view name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      // Most file systems tell the kind of an entry in the listing; a link is never followed.
+      unsigned char kind = entry->d_type;
+      struct stat status {};
+      if (kind == DT_UNKNOWN && fstatat(folder.get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        kind = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+      }
+      if (kind == DT_DIR) below.emplace_back(name);
+      if (kind == DT_REG && isIdle && isTemporaryName(name)) unlinkat(folder.get(), entry->d_name, 0);
+    }
+    closedir(listing);
+    // Writers need not wait for the folders below.
+    if (isIdle) flock(folder.get(), LOCK_UN);
+  }
+  for (const std::string& name : below) {
+    removeTemporariesIn(
+        FileDescriptor(openat(folder.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)));
+  }
 }
 
 /// Lets `fill` write the temporary file of `path`, and renames that into place once it is on the disk.
@@ -129,6 +173,11 @@ bool CommonUtils::mkdir(const std::string& path) {
 }
 
 bool CommonUtils::rmFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+void CommonUtils::removeStaleTemporaries(const std::string& folder) {
+  const FileDescriptor top(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (top) removeTemporariesIn(top);
+}
 
 bool CommonUtils::writeFile(const std::string& path, std::string_view data) {
   return replaceFile(path, [&](const FileDescriptor& file) { return writeAll(file, data); });

@@ -4,6 +4,7 @@
 #include "game/bonus/doublewin/DoubleWinScene.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/GameScreens.h"
+#include "game/screens/common/Ui.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/audio/Audio.h"
 
@@ -27,6 +28,7 @@ engine::SurfaceFormat AppDelegate::surfaceFormat() const {
 bool AppDelegate::applicationDidFinishLaunching() {
   if (!Screens::getInstance()) {
     Screens::install(std::make_unique<AllScreens>());
+    host::setLook(ui::systemDialogLook());
     initBonusConfigs();
   }
   engine::Director::getInstance()->setFrameInterval(1.0F / 60);

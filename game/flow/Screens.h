@@ -35,7 +35,8 @@ class Screens {
 
   /// The scene that the next frame shows. A popup on any other would be gone before the player saw it.
   static engine::Scene* currentScene();
-  /// Puts a popup above everything else on `parent`, or on the current scene.
+  /// Puts a popup above everything else on `parent`, or on the current scene; something that only flies over the
+  /// screen, and is no modal layer, goes beneath the popups there.
   static void present(const Popup& popup, engine::Node* parent = nullptr);
 
   /// `world` is 1, 2 or 3.

@@ -7,6 +7,7 @@
 #include "platform/engine/scene/Label.h"
 #include "platform/engine/scene/Polygon.h"
 #include "platform/engine/widget/Menu.h"
+#include "platform/engine/widget/NineSliceSprite.h"
 
 namespace host {
 namespace {
@@ -31,6 +32,14 @@ constexpr Color kPanel{36, 32, 52};
 constexpr Color kPlainButton{78, 72, 102};
 constexpr Color kMainButton{52, 120, 226};
 
+DialogLook& look() {
+  static Immortal<DialogLook> look;
+  return *look;
+}
+
+/// A picture of the look, stretched over `size` between its borders, or else a plain box.
+Ref<Node> framed(Size size, const std::string& picture, float border, Color plainFill);
+
 Ref<Polygon> roundedBox(Size size, Color fill) {
   constexpr int kStepsPerCorner = 6;
   const Rect inner{{kCornerRadius, kCornerRadius}, {size.width - 2 * kCornerRadius, size.height - 2 * kCornerRadius}};
@@ -49,21 +58,32 @@ Ref<Polygon> roundedBox(Size size, Color fill) {
   return box;
 }
 
+Ref<Node> framed(Size size, const std::string& picture, float border, Color plainFill) {
+  if (picture.empty()) return roundedBox(size, plainFill);
+  auto frame = make<NineSliceSprite>(picture);
+  frame->setInsets({border, border, border, border});
+  frame->setContentSize(size);
+  frame->setAnchor({0, 0});
+  return frame;
+}
+
 Ref<Label> centredText(const std::string& text, const char* font, float fontSize, float width) {
   return make<Label>(TextBlock{text, font, fontSize, {width, 0}, HAlign::kCenter});
 }
 
 class DialogButton : public MenuItem {
  public:
-  DialogButton(const std::string& text, Size size, Color fill, Callback callback)
-      : MenuItem(std::move(callback), size), _box(addChild(roundedBox(size, fill))) {
+  DialogButton(const std::string& text, Size size, bool isMain, Callback callback)
+      : MenuItem(std::move(callback), size),
+        _box(addChild(framed(size, isMain ? look().mainButton : look().otherButton, look().buttonBorder,
+                             isMain ? kMainButton : kPlainButton))) {
     addChild(centredText(text, "Helvetica-Bold", kTextSize, size.width))->setPosition(size.center());
   }
 
  private:
   void updateLook() override { _box->setOpacity(isSelected() ? kPressedOpacity : kOpaque); }
 
-  Polygon* _box;
+  Node* _box;
 };
 
 /// The first is on screen.
@@ -91,8 +111,8 @@ Ref<Menu> makeButtons(const std::vector<std::string>& texts) {
 
   std::vector<Ref<MenuItem>> buttons;
   for (int index = 0; index < count; ++index) {
-    const Color fill = index == count - 1 ? kMainButton : kPlainButton;
-    buttons.emplace_back(make<DialogButton>(texts[index], size, fill, [index] { answerFirstQuestion(index); }));
+    const bool isMain = index == count - 1;
+    buttons.emplace_back(make<DialogButton>(texts[index], size, isMain, [index] { answerFirstQuestion(index); }));
     buttons.back()->setPosition(size.center() + cell.at({index % columns, rows - 1 - index / columns}));
   }
   auto menu = make<Menu>(buttons);
@@ -114,7 +134,7 @@ Ref<Node> makePanel(const Question& question) {
   stack(centredText(question.title, "Helvetica-Bold", kTitleSize, kContentWidth), kMargin);
 
   panel->setContentSize({kPanelWidth, height});
-  panel->addChild(roundedBox(panel->contentSize(), kPanel), -1);
+  panel->addChild(framed(panel->contentSize(), look().panel, look().panelBorder, kPanel), -1);
   panel->setAnchor(anchor::kCenter);
   panel->setPosition(winSize().center());
   panel->setScale(winSize().width / kReferenceWidth);
@@ -135,6 +155,8 @@ void showFirstQuestion() {
 }
 
 }  // namespace
+
+void setLook(DialogLook dialogLook) { look() = std::move(dialogLook); }
 
 void ask(Question question) {
   openQuestions().push_back(std::move(question));

@@ -19,6 +19,20 @@ struct Question {
   std::function<void(int button)> answer;
 };
 
+/// Pictures that give the questions the frame and the buttons of the game's own popups. Each stretches between its
+/// borders, which are given in design points; without a picture the dialog draws plain boxes.
+struct DialogLook {
+  std::string panel;
+  float panelBorder = 0;
+  /// The button that goes ahead, and the others beside it, which are quieter.
+  std::string mainButton;
+  std::string otherButton;
+  float buttonBorder = 0;
+};
+
+/// Takes effect from the next question on.
+void setLook(DialogLook look);
+
 /// Shows the question over the game, which runs on but takes no input meanwhile. Questions wait their turn.
 void ask(Question question);
 

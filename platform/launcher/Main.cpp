@@ -3,6 +3,7 @@
 
 #include "platform/desktop/Run.h"
 #include "platform/launcher/CommandLine.h"
+#include "platform/launcher/DataFolder.h"
 #include "platform/launcher/JavaMachine.h"
 #include "platform/ndk/AppContext.h"
 
@@ -28,6 +29,12 @@ int main(int argc, char** argv) {
   if (!line.error.empty()) {
     std::cerr << "slots: " << line.error << "\n\n" << launcher::kUsage;
     return kExitUsage;
+  }
+
+  // Before the Java part or a window: a game that may not play writes nothing and shows nothing.
+  if (const std::string problem = launcher::holdDataFolder(line.dataDirectory); !problem.empty()) {
+    std::cerr << "slots: " << problem << '\n';
+    return EXIT_FAILURE;
   }
 
   // Java starts while the window opens.

@@ -92,6 +92,7 @@ std::string Robot::Memory::dump() const {
   value["bonusGamesLeftBehind"] = bonusGamesLeftBehind;
   value["gamesSeen"] = texts(gamesSeen);
   value["gamesCutOff"] = texts(gamesCutOff);
+  value["secondGamesTurnedAway"] = secondGamesTurnedAway;
   return Json::FastWriter().write(value);
 }
 
@@ -107,7 +108,8 @@ Robot::Memory Robot::Memory::parse(const std::string& text) {
                 .popupsSeen = textsOf(value["popupsSeen"]),
                 .bonusGamesLeftBehind = value["bonusGamesLeftBehind"].asInt(),
                 .gamesSeen = textsOf(value["gamesSeen"]),
-                .gamesCutOff = textsOf(value["gamesCutOff"])};
+                .gamesCutOff = textsOf(value["gamesCutOff"]),
+                .secondGamesTurnedAway = value["secondGamesTurnedAway"].asInt()};
   const Json::Value& exits = value["exitsTaken"];
   for (const std::string& exit : exits.getMemberNames()) memory.exitsTaken[exit] = textsOf(exits[exit]);
   return memory;

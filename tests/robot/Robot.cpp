@@ -6,6 +6,7 @@
 
 #include "core/res/Localization.h"
 #include "core/ui/ModalLayer.h"
+#include "core/util/CommonUtils.h"
 #include "core/util/Format.h"
 #include "core/util/ManualClock.h"
 #include "game/bonus/BonusScene.h"
@@ -27,7 +28,11 @@
 #include "game/screens/slot/presentation/WinFlashes.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/widget/ScrollView.h"
+#include "platform/launcher/JavaMachine.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EarlierRun.h"
+#include "tests/support/JavaPart.h"
+#include "tests/support/TempFolder.h"
 
 namespace test {
 namespace {
@@ -212,6 +217,7 @@ void Robot::pursue(const char* goal, const std::function<bool()>& isDone, const 
     }
     if (isEarnest() || _dice.oneIn(100)) _mischief.mendServer();
 
+    if (!_hasStartedSecondGame && LogicMan::getInstance()->isBonusGameOwed()) startSecondGame();
     if (wantsToEnd(kKill)) die();
     if (wantsToCutOff()) {
       _memory.gamesCutOff.insert(sideGameOnScreen());
@@ -309,6 +315,29 @@ std::vector<MenuItem*> Robot::sideGameChoices() const {
 bool Robot::hasGamesToCutOff() const {
   return std::ranges::any_of(_memory.gamesSeen,
                              [this](const auto& sideGame) { return !_memory.gamesCutOff.contains(sideGame); });
+}
+
+// A second game on the player's folder would play a copy of the player, and undo this run's play whenever it saved. It
+// is to leave the folder as it is and end at once.
+void Robot::startSecondGame() {
+  _hasStartedSecondGame = true;
+  const auto saved = [] {
+    std::string bytes;
+    tav::CommonUtils::readFile(LogicMan::getInstance()->getDataPath(), bytes);
+    return bytes;
+  };
+  const std::string before = saved();
+  const TempFolder output;
+  ChildProcess second(
+      {launcher::installDirectory() / "slots", "--data-dir", dataDirectory(), "--gate", "http://127.0.0.1:1"},
+      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, output / "said");
+  const std::optional<int> exitCode = second.waitFor(std::chrono::seconds(20));
+  const std::string said = output.read("said");
+  if (!exitCode || *exitCode == 0 || said.find("another game is using") == std::string::npos) {
+    throw std::runtime_error("a second game started on the player's folder, and said: " + said);
+  }
+  if (saved() != before) throw std::runtime_error("a second game changed the player file");
+  ++_memory.secondGamesTurnedAway;
 }
 
 void Robot::handlePopup(tav::ModalLayer* popup) {
@@ -500,6 +529,7 @@ void Robot::report() const {
   }
   std::cout << "  bonus games left behind: " << _memory.bonusGamesLeftBehind << '\n';
   std::cout << "  killed within: " << testing::PrintToString(_memory.gamesCutOff) << '\n';
+  std::cout << "  second games turned away: " << _memory.secondGamesTurnedAway << '\n';
   if (_liveObjects.empty()) return;
   std::cout << "  live objects: " << _liveObjects.front() << " at the first of " << _liveObjects.size() << " counts, "
             << _liveObjects.back() << " at the last\n";

@@ -76,6 +76,8 @@ class Robot {
     /// The side games that have been on screen, and those that a run has been killed in after a move.
     std::set<std::string> gamesSeen;
     std::set<std::string> gamesCutOff;
+    /// Games started on the player's folder beside a run, while it owed a bonus game, that left the folder to it.
+    int secondGamesTurnedAway = 0;
 
     std::string dump() const;
     static Memory parse(const std::string& text);
@@ -124,6 +126,8 @@ class Robot {
   bool hasGamesToCutOff() const;
   /// What can be tapped in a side game, apart from the back button.
   std::vector<engine::MenuItem*> sideGameChoices() const;
+  /// Once a run, while a bonus game is owed.
+  void startSecondGame();
   void handlePopup(tav::ModalLayer* popup);
   void playSideGame();
   void headFor(int machine);
@@ -159,6 +163,7 @@ class Robot {
   bool _isQuitting = false;
   /// Made by the robot in the side game on screen.
   int _sideGameMoves = 0;
+  bool _hasStartedSecondGame = false;
   /// At each check for leaks.
   std::vector<int> _liveObjects;
 };

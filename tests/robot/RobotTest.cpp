@@ -36,6 +36,7 @@ TEST(Robot, PlaysEveryMachineAndBonusGame) {
   EXPECT_EQ(memory.bonusGamesPlayed.size(), std::size(catalogue::kMachines));
   expectToHaveLeftAtEveryStage(memory);
   EXPECT_THAT(memory.gamesCutOff, testing::IsSupersetOf(Robot::kSideGames));
+  EXPECT_GT(memory.secondGamesTurnedAway, 0);
 }
 
 TEST(Robot, WorksItsWayUpAsANewPlayer) {
@@ -43,6 +44,7 @@ TEST(Robot, WorksItsWayUpAsANewPlayer) {
   EXPECT_TRUE(memory.done);
   EXPECT_GT(memory.books.accounts.at("level").entries, 0);
   expectToHaveLeftAtEveryStage(memory, {Robot::kLevelUp});
+  EXPECT_GT(memory.secondGamesTurnedAway, 0);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@ class ChildProcess {
   explicit ChildProcess(const std::function<int()>& body);
   /// Runs a program, found on the PATH.
   explicit ChildProcess(std::vector<std::string> command);
+  /// The same with `environment` ("NAME=value") added to this process's, and, unless `output` is empty, the program's
+  /// output and errors going to that file.
+  ChildProcess(std::vector<std::string> command, const std::vector<std::string>& environment,
+               const std::string& output = {});
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
@@ -23,9 +29,13 @@ class ChildProcess {
   void signal(int number) const;
   /// The exit code, or -1 when a signal killed the process.
   int wait();
+  /// The same, unless the process is still running after `patience`.
+  std::optional<int> waitFor(std::chrono::milliseconds patience);
 
  private:
-  pid_t _pid;
+  void start(const std::function<int()>& body);
+
+  pid_t _pid = 0;
 };
 
 }  // namespace test

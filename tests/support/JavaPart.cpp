@@ -9,6 +9,7 @@
 #include "core/thread/Thread.h"
 #include "platform/engine/base/Immortal.h"
 #include "platform/jni/Call.h"
+#include "platform/launcher/DataFolder.h"
 #include "platform/launcher/JavaMachine.h"
 #include "tests/support/Pump.h"
 #include "tests/support/TempFolder.h"
@@ -43,6 +44,11 @@ bool startMachine(const JavaPart::Options& options) {
   // leaves a sanitizer's in place too, although it faults on purpose and has to catch that itself.
   std::signal(SIGSEGV, SIG_DFL);
 
+  // As the game holds its folder, so that a second game started on it meets what a player's would.
+  if (const std::string problem = launcher::holdDataFolder(dataDirectory()); !problem.empty()) {
+    ADD_FAILURE() << problem;
+    return false;
+  }
   const std::filesystem::path home = launcher::installDirectory();
   auto started = launcher::startJava({
       .dataDirectory = dataDirectory(),

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <csignal>
+#include <map>
 
 #include "game/data/player/SaveFile.h"
 #include "game/data/tuning/ApplyTuning.h"
@@ -148,6 +149,70 @@ TEST_F(RealGame, AKillLosesNoneOfThePlayThatWasSeen) {
   EXPECT_EQ(std::tuple(afterKill.coins, afterKill.exp, afterKill.expBuff.leftSpins, afterKill.winBuff.leftSpins),
             std::tuple(seen.coins, seen.exp, 20, 20));
   for (const int slot : {0, 1}) EXPECT_EQ(afterKill.inventory.items.at(slot).itemId, 0);
+}
+
+/// Each file below `folder`, with what it holds.
+std::map<std::string, std::string> contentsOf(const TempFolder& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+    const std::string name = std::filesystem::relative(entry.path(), folder.path());
+    files[name] = entry.is_regular_file() ? folder.read(name) : "";
+  }
+  return files;
+}
+
+TEST_F(RealGame, ASecondGameOnTheFolderLeavesItToTheFirstAndWritesNothing) {
+  PlayerRecord player;
+  player.level = 5;
+  player.coins = kFirstBalance;
+  player.helpState = 1;
+  data.write(kSaveFile, packSave(player));
+  ASSERT_NO_FATAL_FAILURE(start());
+
+  const std::map<std::string, std::string> before = contentsOf(data);
+  const TempFolder output;
+  ChildProcess second({launcher::installDirectory() / "slots", "--data-dir", data.path(), "--gate", gate}, {},
+                      output / "said");
+  const std::optional<int> exitCode = second.waitFor(std::chrono::seconds(20));
+  ASSERT_TRUE(exitCode.has_value()) << "the second game plays";
+  EXPECT_EQ(*exitCode, 1);
+  const std::string said = output.read("said");
+  EXPECT_THAT(said, testing::StartsWith("slots: another game is using the folder " + data.path() + " (process "));
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  EXPECT_EQ(contentsOf(data), before);
+
+  ASSERT_TRUE(eventually([this] {
+    click(38, 80);
+    click(206, 30);
+    return peek().coins != kFirstBalance;
+  }));
+  EXPECT_NE(close().coins, kFirstBalance);
+}
+
+TEST_F(RealGame, StartsWithoutTheTemporaryFilesOfWritesThatWereKilled) {
+  const std::string longName(200, 'n');
+  const std::vector<std::string> stale = {"files/.game.data.new", "cache/MapRes/1/.B.new",
+                                          "external/cache/." + longName + ".new",
+                                          "external/.tav.slots/..userdefault.new"};
+  const std::vector<std::string> others = {
+      "files/.game.data.old",         "files/game.data.new", "files/..new",   "cache/.B.new.txt",
+      "cache/." + longName + "n.new", "files/.folder.new/x", "outside/.B.new"};
+  for (const std::string& name : stale) data.write(name, "half written");
+  for (const std::string& name : others) data.write(name, "kept");
+  // Neither a link nor what lies behind one goes.
+  std::filesystem::create_symlink(data / "outside/.B.new", data / "files/.link.new");
+  std::filesystem::create_directory_symlink(data / "outside", data / "cache/outside");
+  PlayerRecord player;
+  player.coins = kFirstBalance;
+  player.helpState = 1;
+  data.write(kSaveFile, packSave(player));
+
+  // The game is on screen only once it has started.
+  ASSERT_NO_FATAL_FAILURE(start());
+  for (const std::string& name : stale) EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
+  for (const std::string& name : others) EXPECT_EQ(data.read(name), "kept") << name;
+  EXPECT_TRUE(std::filesystem::is_symlink(data / "files/.link.new"));
+  close();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ inline constexpr HiLoTheme::Sounds kCastleSounds{"audio/castle_bonusgame_nextdig
 
 // clang-format off
 //                                      background                     rule        width higher      lower      ladder           roll                    sounds
-inline constexpr HiLoTheme kAdventure  {"adventure/bonusgame_bg.jpg",  {250, 230}, 140,  {250, 110}, {250, 40}, {{40, 30}, -25}, {{320, 368}, 180, 250}, kAdventureSounds};
+inline constexpr HiLoTheme kAdventure  {"adventure/bonusgame_bg.jpg",  {242, 230}, 140,  {250, 110}, {250, 40}, {{40, 30}, -25}, {{320, 368}, 180, 250}, kAdventureSounds};
 inline constexpr HiLoTheme kCastle     {"castle/bonusgame_bg.jpg",     {230, 230}, 140,  {230, 140}, {230, 60}, {{40, 45}, -25}, {{300, 340}, 160, 230}, kCastleSounds};
 inline constexpr HiLoTheme kAerospace  {"aerospace/bonusgame_bg.jpg",  {230, 240}, 140,  {230, 140}, {230, 60}, {{40, 45}, -25}, {{300, 353}, 160, 230}, kCastleSounds};
 inline constexpr HiLoTheme kDinosaur   {"dinosaur/bonusgame_bg.jpg",   {230, 240}, 140,  {230, 140}, {230, 60}, {{40, 45}, -25}, {{300, 353}, 160, 230}, kCastleSounds};

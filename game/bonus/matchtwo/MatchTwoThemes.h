@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/bonus/matchtwo/MatchTwoBonusScene.h"
 
 namespace matchtwo {
@@ -27,8 +29,11 @@ inline constexpr Positions kField{{
     {42, 291}, {125, 298}, {200, 305}, {272, 305}}};
 // clang-format on
 
+/// Twenty points lower, but for a tile that would then lose its foot to the window's edge: the tiles of the bottom
+/// row keep above it whole, at the largest of their sizes.
 constexpr Positions lowered(Positions positions) {
-  for (engine::Vec2& position : positions) position.y -= 20;
+  constexpr float kLowestMiddle = 36;
+  for (engine::Vec2& position : positions) position.y = std::max(position.y - 20, kLowestMiddle);
   return positions;
 }
 

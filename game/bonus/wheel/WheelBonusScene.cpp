@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kSectorDegrees = 360.0F / WheelRule::kSectors;
 constexpr uint8_t kDimmed = 150;
-/// The levels that have a background of their own; a server may tune more.
-constexpr int kBackgrounds = 3;
 constexpr Color kPrizeColor{0, 255, 0};
 constexpr Color kClimbColor{255, 0, 0};
 
@@ -119,7 +117,7 @@ Ref<Node> WheelBonusScene::makeSectorText(int prizeClass) const {
 }
 
 std::string WheelBonusScene::background() const {
-  return _theme.backgroundStem + std::to_string(std::min(_rule.wheelLevel() + 1, kBackgrounds)) + ".jpg";
+  return _theme.backgroundStem + std::to_string(_rule.wheelLevel() + 1) + ".jpg";
 }
 
 void WheelBonusScene::playBtnCallBack() {

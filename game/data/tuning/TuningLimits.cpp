@@ -47,7 +47,8 @@ bool probabilityGroupsUsable(const ServerConfig& config) {
 }
 
 bool prizeWheelUsable(const ServerConfig& config) {
-  const size_t levels = std::min(config.rouletteProbs.size(), config.roulettePayout.size());
+  const size_t levels =
+      std::min({config.rouletteProbs.size(), config.roulettePayout.size(), size_t{kPrizeWheelLevels}});
   for (size_t level = 0; level < levels; ++level) {
     const Weights& weights = config.rouletteProbs[level];
     if (weights.size() != kPrizeWheelClasses || !sumFits(weights)) return false;

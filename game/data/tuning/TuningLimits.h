@@ -5,13 +5,16 @@
 // What the game needs of the tables to run on them. The tables in force always meet these limits.
 namespace tuning {
 
+/// The prize wheel's levels, each with a background of its own; every climb ends by the last of them.
+inline constexpr int kPrizeWheelLevels = 6;
+
 /// There is a level, and none needs negative experience.
 bool levelExpsUsable(const ServerConfig& config);
 /// There is a bet, the bets are positive and ascend, and each has its required level.
 bool betsUsable(const ServerConfig& config);
 /// There is a balance range, and each has its group of weights.
 bool probabilityGroupsUsable(const ServerConfig& config);
-/// Every wheel level that can be reached has eight weights and its payouts, and the climb has an end.
+/// Every wheel level that can be reached has eight weights and its payouts, and the climb ends within the levels.
 bool prizeWheelUsable(const ServerConfig& config);
 /// Every weight has its payout, and a pair must turn up within the 16 tiles.
 bool matchTwoUsable(const ServerConfig& config);

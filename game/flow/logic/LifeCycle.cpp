@@ -2,8 +2,10 @@
 #include <cstdlib>
 
 #include "config/Settings.h"
+#include "core/android/AndroidUtils.h"
 #include "core/app/PlatformIds.h"
 #include "core/util/ClientUtils.h"
+#include "core/util/CommonUtils.h"
 #include "game/flow/AudioSwitch.h"
 #include "game/flow/InitMan.h"
 #include "game/flow/LogicMan.h"
@@ -38,6 +40,17 @@ std::string gateUrl() {
   return (given.empty() ? settings::kGateAddress : given) + "/gateserver/api.php";
 }
 
+/// A write that was killed leaves its temporary file, which only the next write of the same file would take over.
+void removeStaleTemporaries() {
+  using tav::AndroidUtils;
+  const std::string folders[] = {
+      AndroidUtils::getInternalDocumentDirectory(), AndroidUtils::getInternalCacheDirectory(),
+      AndroidUtils::getExternalDocumentDirectory(), AndroidUtils::getExternalCacheDirectory(),
+      AndroidUtils::getExternalPublicDirectory(),
+  };
+  for (const std::string& folder : folders) tav::CommonUtils::removeStaleTemporaries(folder);
+}
+
 int countOpenMaps() {
   const std::vector<int>& levels = tables().mapUnlockLevels;
   const auto closed = std::ranges::find_if(levels, [](int level) { return level < 0 || level > game().level; });
@@ -52,6 +65,7 @@ LogicMan* LogicMan::getInstance() {
 }
 
 void LogicMan::startGame() {
+  removeStaleTemporaries();
   if (!InitMan::getInstance()->initGame()) {
     engine::log("error:LogicMan::startGame the app package has no usable channel.cfg");
     engine::Director::getInstance()->end(EXIT_FAILURE);

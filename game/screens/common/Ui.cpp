@@ -94,6 +94,14 @@ CaptionedButton addCaptionedButton(Node* parent, const char* picture, std::strin
 
 void playSound(const std::string& file) { Audio::getInstance()->playEffect(file); }
 
+host::DialogLook systemDialogLook() {
+  return {.panel = "ui/main/dialog_bg.png",
+          .panelBorder = 20,
+          .mainButton = kGreenButton,
+          .otherButton = kQuietButton,
+          .buttonBorder = 17};
+}
+
 void playClick() { playSound("audio/btn_click.mp3"); }
 
 Ref<Animation> loadAnimation(const std::string& sheet, float seconds) {

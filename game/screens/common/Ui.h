@@ -9,6 +9,7 @@
 #include "platform/engine/scene/Label.h"
 #include "platform/engine/scene/Sprite.h"
 #include "platform/engine/widget/Menu.h"
+#include "platform/host/SystemDialog.h"
 
 /// The screens' vocabulary. Each `add` puts one element on a parent and returns it, so that a screen's layout reads
 /// as a table. The parent owns the element; the pointer is good for as long as it stays there.
@@ -119,6 +120,13 @@ struct CaptionedButton {
 inline constexpr char kGreenButton[] = "ui/main/popup_btn_on.png";
 inline constexpr char kOrangeButton[] = "ui/main/popup_btn_on2.png";
 inline constexpr char kBlueButton[] = "ui/main/popup_btn_on3.png";
+/// For the refusal beside a button that takes or buys something.
+inline constexpr char kQuietButton[] = "ui/main/popup_btn_quiet.png";
+/// The frame and the buttons of the popups, for the questions that the system asks over the game.
+host::DialogLook systemDialogLook();
+
+/// A notice's message on its light field.
+inline constexpr engine::Color kNoticeInk{96, 122, 45};
 
 /// The usual button with a caption at its middle, which shrinks to fit it. It is grey while it is disabled.
 CaptionedButton addCaptionedButton(engine::Node* parent, const char* picture, std::string caption,

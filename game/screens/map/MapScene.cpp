@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kHeadUpZ = 1;
 constexpr Size kHarbourSize{60, 60};
+/// What a machine keeps between itself and the window's side in the first view.
+constexpr float kEdgeRoom = 4;
 
 }  // namespace
 
@@ -53,7 +55,7 @@ void MapScene::onExit() {
 
 void MapScene::initUI() {
   addLandscape();
-  addMapTrail(_mapLayer, _world);
+  if (const std::optional<PlayersPlace> place = addMapTrail(_mapLayer, _world)) showFirst(*place);
   addHarbours();
   _news = _mapLayer->addChild(make<MapNews>(_world, this));
   _mapLayer->addChild(make<MapTreasures>(_world, this));
@@ -67,7 +69,15 @@ void MapScene::addLandscape() {
   _nightLook.add(_background, artFile("bg.jpg"));
   content->setContentSize(_background->contentSize());
   _mapLayer = ui::addLayoutRoot(content.get());
-  addChild(make<ScrollView>(winSize(), content, ScrollView::Axis::kHorizontal));
+  _scrollView = addChild(make<ScrollView>(winSize(), content, ScrollView::Axis::kHorizontal));
+}
+
+void MapScene::showFirst(PlayersPlace place) {
+  // The map opens at its left end, unless that would cut off the player's machine: then it opens on the machine.
+  const float width = winSize().width;
+  if (place.left >= kEdgeRoom && place.right <= width - kEdgeRoom) return;
+  const float middle = (place.left + place.right) / 2;
+  _scrollView->setContentOffset({width / 2 - middle, _scrollView->contentOffset().y});
 }
 
 void MapScene::addHarbours() {

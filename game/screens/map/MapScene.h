@@ -5,9 +5,13 @@
 #include "core/event/WEventDispatcher.h"
 #include "game/data/catalogue/Worlds.h"
 #include "game/screens/common/Ui.h"
+#include "game/screens/map/MapTrail.h"
 #include "game/screens/map/NightLook.h"
 #include "platform/engine/scene/Scene.h"
 
+namespace engine {
+class ScrollView;
+}  // namespace engine
 class MapNews;
 class StatusBar;
 
@@ -26,6 +30,8 @@ class MapScene : public engine::Layer {
  private:
   void initUI();
   void addLandscape();
+  /// Scrolls the map, as it opens, to show that place.
+  void showFirst(PlayersPlace place);
   void addHarbours();
   void addHeadUpDisplay();
   /// Returns the button's menu.
@@ -56,6 +62,7 @@ class MapScene : public engine::Layer {
   engine::Sprite* _background = nullptr;
   /// Holds all that scrolls with the picture.
   Node* _mapLayer = nullptr;
+  engine::ScrollView* _scrollView = nullptr;
   MapNews* _news = nullptr;
   StatusBar* _statusBar = nullptr;
   Node* _freeCoinsMenu = nullptr;

@@ -1,5 +1,8 @@
 #include "game/screens/map/MapTrail.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/res/Localization.h"
 #include "core/util/Format.h"
 #include "game/data/player/Game.h"
@@ -27,7 +30,18 @@ const SlotConfig& machineOf(const catalogue::World& world, int index) {
   return *ConfigMan::getInstance()->getSlotConfig(world.getStartSlotId() + index);
 }
 
-void addMachine(Node* mapLayer, const SlotConfig& machine, Vec2 position, bool open) {
+/// The stretch that the nodes take across their parent.
+PlayersPlace stretchOf(std::initializer_list<const Node*> nodes) {
+  PlayersPlace place{HUGE_VALF, -HUGE_VALF};
+  for (const Node* node : nodes) {
+    const float width = node->contentSize().width * node->scale().x;
+    const float left = node->position().x - node->anchor().x * width;
+    place = {std::min(place.left, left), std::max(place.right, left + width)};
+  }
+  return place;
+}
+
+PlayersPlace addMachine(Node* mapLayer, const SlotConfig& machine, Vec2 position, bool open) {
   const std::string stem = "ui/map/" + machine.name + "_btn_";
   const auto button = ui::makeButton({stem + "on.png", stem + "off.png", stem + "dis.png"},
                                      ui::withClick([id = machine.id] { LogicMan::getInstance()->enterSlot(id); }));
@@ -37,9 +51,12 @@ void addMachine(Node* mapLayer, const SlotConfig& machine, Vec2 position, bool o
   }
   button->setEnabled(open);
   ui::addInMenu<ResizableScrollMenu>(mapLayer, button, {position, anchor::kBottomLeft});
+  const PlayersPlace image = stretchOf({button->normalImage()});
+  return {position.x + image.left, position.x + image.right};
 }
 
-void addHereArrow(Node* mapLayer, Vec2 machine) {
+/// Returns the stretch that the arrow and its text take, wherever they hang.
+PlayersPlace addHereArrow(Node* mapLayer, Vec2 machine) {
   constexpr float kBob = 15;
   Node* group = ui::addGroup(mapLayer, 1);
   Sprite* arrow = ui::addSprite(group, "ui/map/arrow.png", {machine + Vec2(0, 30), anchor::kBottom});
@@ -55,7 +72,7 @@ void addHereArrow(Node* mapLayer, Vec2 machine) {
   const float highest = mapLayer->toWorld(top).y + textHeight + kBob;
   if (highest <= winSize().height - kHeadUpDisplayHeight) {
     group->runAction(bobbing(kBob, 0.7F));
-    return;
+    return stretchOf({arrow, text, plaque});
   }
   arrow->setRotation(180);
   arrow->setPosition(machine - Vec2(0, kBelowMachine));
@@ -64,11 +81,12 @@ void addHereArrow(Node* mapLayer, Vec2 machine) {
   text->setPosition(foot);
   plaque->setPosition(foot - Vec2(0, textHeight / 2));
   group->runAction(bobbing(-kBob, 0.7F));
+  return stretchOf({arrow, text, plaque});
 }
 
 }  // namespace
 
-void addMapTrail(Node* mapLayer, const catalogue::World& world) {
+std::optional<PlayersPlace> addMapTrail(Node* mapLayer, const catalogue::World& world) {
   std::vector<int> unlockLevels;
   for (int i = 0; i < world.getSlotCount(); ++i) unlockLevels.push_back(machineOf(world, i).unlockLevel);
   const auto progress = MapProgress::of(unlockLevels, world.getStarCount(), Game::getInstance()->level);
@@ -79,8 +97,13 @@ void addMapTrail(Node* mapLayer, const catalogue::World& world) {
     ui::addSprite(mapLayer, lit ? "ui/map/star_active.png" : "ui/map/star_inactive.png", at(world.getStarPos(i)))
         ->setScale(lit ? kLitStarScale : 1);
   }
+  std::vector<PlayersPlace> machines;
   for (int i = 0; i < world.getSlotCount(); ++i) {
-    addMachine(mapLayer, machineOf(world, i), at(world.getSlotIconPos(i)), progress.open[static_cast<size_t>(i)]);
+    machines.push_back(
+        addMachine(mapLayer, machineOf(world, i), at(world.getSlotIconPos(i)), progress.open[static_cast<size_t>(i)]));
   }
-  if (progress.here) addHereArrow(mapLayer, at(world.getSlotIconPos(static_cast<int>(*progress.here))));
+  if (!progress.here) return std::nullopt;
+  const PlayersPlace machine = machines[*progress.here];
+  const PlayersPlace arrow = addHereArrow(mapLayer, at(world.getSlotIconPos(static_cast<int>(*progress.here))));
+  return PlayersPlace{std::min(machine.left, arrow.left), std::max(machine.right, arrow.right)};
 }

@@ -42,7 +42,8 @@ TimedBonus::TimedBonus(NightLook& nightLook, std::function<void()> onFirstCoinFl
   nightLook.add(collect->selectedImage(), kCollectDown, "ui/map/collect_btn_night_off.png");
   // The sparkles glint on the button, beneath its texts, which they would otherwise cover.
   _sparkleLayer = ui::addGroup(_collectGroup);
-  ui::addText(_collectGroup, tav::localized("map.bonus"), ui::bold(11, kTitleColor).within(70), {69, 32});
+  // A point above where it was meant to stand, where the Chinese title sat too close over the amount.
+  ui::addText(_collectGroup, tav::localized("map.bonus"), ui::bold(11, kTitleColor).within(70), {69, 33});
   _amountLabel = ui::addText(_collectGroup, "0", ui::bold(18, color::kYellow).within(75), {69, 19});
 
   _timerGroup = ui::addGroup(this);

@@ -15,7 +15,7 @@ void OutOfMoneyPopup::initUI() {
   const auto [width, height] = panel->contentSize();
   ui::addText(panel, localized("nocoin.title"), ui::bold(20).within(170), {width / 2, height - 30});
   ui::addText(panel, discount ? discount->displayMsg : localized("nocoin.normal_msg"),
-              ui::bold(18, {96, 122, 45}).boxed({220, 100}), {width / 2, height / 2 + 5});
+              ui::bold(18, ui::kNoticeInk).boxed({220, 100}), {width / 2, height / 2 + 5});
   ui::addCaptionedButton(panel, ui::kGreenButton, localized("nocoin.buy"), ui::bold(20), {width / 2, 32},
                          [this] { buyBtnCallBack(); });
   addCloseButton(panel, {275, 208});

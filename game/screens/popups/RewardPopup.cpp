@@ -105,7 +105,7 @@ void placeLines(const std::vector<Line>& lines, float floor, float ceiling) {
 void RewardPopup::initUI() {
   _bg = addPanel("ui/main/reward_bg.png");
   const float width = _bg->contentSize().width;
-  _refuse = ui::addCaptionedButton(_bg, ui::kGreenButton, localized("reward.refuse"), ui::bold(16),
+  _refuse = ui::addCaptionedButton(_bg, ui::kQuietButton, localized("reward.refuse"), ui::bold(16),
                                    {width / 2 - 67, 36}, [this] { refuseBtnCallBack(); });
   _accept = ui::addCaptionedButton(_bg, ui::kOrangeButton, localized("reward.accept"), ui::bold(16),
                                    {width / 2 + 60, 36}, [this] { acceptBtnCallBack(); });

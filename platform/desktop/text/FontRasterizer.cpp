@@ -54,6 +54,16 @@ engine::Image FontRasterizer::render(const engine::TextBlock& block, engine::Siz
   return image;
 }
 
+std::vector<engine::SetLine> FontRasterizer::lines(const engine::TextBlock& block) {
+  const std::u32string text = engine::utf8::decode(block.text);
+  std::vector<engine::SetLine> lines;
+  for (const Line& line : layOut(block).lines) {
+    lines.push_back(
+        {text.substr(line.begin, line.end - line.begin), line.end >= text.size() || text[line.end] == U'\n'});
+  }
+  return lines;
+}
+
 FontRasterizer::Layout FontRasterizer::layOut(const engine::TextBlock& block) {
   Typeface& preferred = block.fontName.ends_with("-Bold") ? _bold : _plain;
   const std::u32string text = engine::utf8::decode(block.text);

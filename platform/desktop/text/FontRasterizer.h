@@ -13,6 +13,7 @@ class FontRasterizer : public engine::TextRasterizer {
 
   engine::Size measure(const engine::TextBlock& block) override;
   engine::Image render(const engine::TextBlock& block, engine::Size area, float pixelsPerPoint) override;
+  std::vector<engine::SetLine> lines(const engine::TextBlock& block) override;
 
  private:
   struct Letter {

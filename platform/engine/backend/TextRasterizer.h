@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/backend/Image.h"
 #include "platform/engine/base/Geometry.h"
@@ -24,6 +25,13 @@ struct TextBlock {
   bool operator==(const TextBlock&) const = default;
 };
 
+/// One line of a text as it is set.
+struct SetLine {
+  std::u32string characters;
+  /// Whether a line feed or the end of the text follows it, rather than a wrap.
+  bool endsParagraph = false;
+};
+
 /// Sets text in the system's fonts.
 class TextRasterizer {
  public:
@@ -33,6 +41,8 @@ class TextRasterizer {
   virtual Size measure(const TextBlock& block) = 0;
   /// The lines in white, aligned within an image that covers `area`.
   virtual Image render(const TextBlock& block, Size area, float pixelsPerPoint) = 0;
+  /// Where the lines break.
+  virtual std::vector<SetLine> lines(const TextBlock& block) = 0;
 };
 
 }  // namespace engine

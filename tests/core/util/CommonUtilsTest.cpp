@@ -88,6 +88,21 @@ TEST(CommonUtilsTest, WritersOfOneFileTakeTurns) {
   EXPECT_THAT(namesIn(folder), ElementsAre("shared"));
 }
 
+TEST(CommonUtilsTest, RemovingStaleTemporariesSparesTheWritesUnderWay) {
+  const test::TempFolder folder;
+  const std::string save = folder / "files/game.data";
+  std::atomic<bool> isWriting = true;
+  int failures = 0;
+  std::thread writer([&] {
+    for (int round = 0; round < 200; ++round) failures += CommonUtils::writeFile(save, std::string(20000, 'x')) ? 0 : 1;
+    isWriting = false;
+  });
+  int sweeps = 0;
+  for (; isWriting; ++sweeps) CommonUtils::removeStaleTemporaries(folder.path());
+  writer.join();
+  EXPECT_EQ(failures, 0) << "in " << sweeps << " sweeps";
+}
+
 TEST(CommonUtilsTest, WalksCopiesAndCreatesDirectories) {
   const test::TempFolder folder;
   const std::string large((4 << 20) + 3, 'x');

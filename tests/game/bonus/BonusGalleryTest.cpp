@@ -1,13 +1,14 @@
 #include "core/util/Format.h"
 #include "game/bonus/doublewin/DoubleWinScene.h"
+#include "platform/engine/app/Director.h"
 #include "tests/game/bonus/BonusGames.h"
 #include "tests/game/bonus/BonusRig.h"
 
 namespace {
 
-/// Every bonus game in each language, as it opens, before each of the player's choices from the third on, when what
-/// the earlier ones revealed stands side by side, once it has paid and nothing is left to choose, and then the card
-/// table.
+/// Every bonus game in each language, its choices wholly in the window, as it opens, before each of the player's
+/// choices from the third on, when what the earlier ones revealed stands side by side, once it has paid and nothing is
+/// left to choose, and then the card table.
 class BonusGallery : public testing::TestWithParam<std::tuple<int, const char*>> {
  protected:
   void look(const std::string& name) {
@@ -15,6 +16,12 @@ class BonusGallery : public testing::TestWithParam<std::tuple<int, const char*>>
     const std::string state = tav::formatText("bonus-%02d-%s", machine, name);
     rig.screenshot(state + "-" + locale);
     rig.expectLegible(state);
+    const engine::Rect window{{}, engine::winSize()};
+    for (const engine::MenuItem* choice : rig.choices()) {
+      const engine::Rect bounds = rig.boundsOf(choice);
+      EXPECT_TRUE(window.contains(bounds.origin) && window.contains(bounds.at({1, 1})))
+          << state << ": a choice at " << bounds.center().x << ", " << bounds.center().y << " leaves the window";
+    }
   }
 
   test::BonusRig rig{

@@ -8,6 +8,7 @@
 #include "game/bonus/hilo/HiLoBonusScene.h"
 #include "game/data/tuning/BetConfig.h"
 #include "game/data/tuning/ConfigMan.h"
+#include "game/data/tuning/TuningLimits.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/common/ShowUtils.h"
 #include "tests/game/bonus/BonusGames.h"
@@ -236,26 +237,39 @@ TEST(MatchTwo, TilesTurnOneAtATimeAndBackDuringThePulsePaysNothing) {
   EXPECT_EQ(rig.game().coins, entry);
 }
 
-TEST(PrizeWheel, AClimbChangesTheBackgroundAndPaysFromTheNextLevel) {
+class PrizeWheel : public testing::TestWithParam<std::pair<int, const char*>> {};
+
+TEST_P(PrizeWheel, EachClimbShowsTheNextLevelsBackgroundAndTheLastPaysFromItsOwnLevel) {
+  const auto [machine, backgrounds] = GetParam();
   BonusRig rig;
-  rig.winBonusGame(kOceanMachine);
-  ConfigMan::getInstance()->setRouletteProbs({{1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 1}}, {{1, 7}, {10, 70}});
+  rig.winBonusGame(machine);
+  std::vector<Weights> probs(tuning::kPrizeWheelLevels, {1, 0, 0, 0, 0, 0, 0, 0});
+  probs.back() = {0, 0, 0, 0, 0, 0, 0, 1};
+  std::vector<std::pair<int, int>> payouts(tuning::kPrizeWheelLevels, {1, 7});
+  payouts.back() = {10, 70};
+  ConfigMan::getInstance()->setRouletteProbs(probs, payouts);
   rig.restartBonusGame();
   const int64_t entry = rig.game().coins;
 
-  rig.tapPicture("play_btn");
-  EXPECT_NEAR(rig.runUntil([&] { return !rig.choices().empty(); }), 4 + 1 + 2.4, 0.2);
-  EXPECT_TRUE(rig.showsPicture("roulette/bg2.jpg"));
-  EXPECT_EQ(rig.game().coins, entry);
+  for (int level = 2; level <= tuning::kPrizeWheelLevels; ++level) {
+    rig.tapPicture("play_btn");
+    EXPECT_NEAR(rig.runUntil([&] { return !rig.choices().empty(); }), 4 + 1 + 2.4, 0.2);
+    EXPECT_TRUE(rig.showsPicture(backgrounds + std::to_string(level) + ".jpg")) << level;
+    rig.screenshot(tav::formatText("wheel-%02d-level-%d", machine, level));
+    EXPECT_EQ(rig.game().coins, entry);
+  }
 
   rig.tapPicture("play_btn");
   rig.run(4.1);
-  rig.screenshot("wheel-paid");
   const int64_t win = int64_t{70} * BetConfig::getBet(rig.game().betLevel);
   EXPECT_EQ(rig.game().coins, entry + win);
   EXPECT_EQ(rig.amountUnderPointer(), ShowUtils::showCoin(win));
   EXPECT_THAT(rig.choices(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Wheels, PrizeWheel,
+                         testing::Values(std::pair(1, "roulette/bg"), std::pair(14, "snow/bonusgame_bg"),
+                                         std::pair(18, "sydney/bonusgame_bg")));
 
 class CardTable : public testing::Test {
  protected:
@@ -273,6 +287,14 @@ class CardTable : public testing::Test {
     const std::string card = rig.pictures("dbg/").back()->frame()->name;
     rig.run(0.6);
     return card.at(std::string_view("ui/dbg/").size());
+  }
+
+  long cardsInTheRow() const {
+    return std::ranges::count_if(rig.pictures("ui/dbg/"), [](const engine::Sprite* card) {
+      const std::string& name = card->frame()->name;
+      return name.find("btn") == std::string::npos && name.find("poker") == std::string::npos &&
+             std::abs(card->position().y - 235) < 1;
+    });
   }
 
   BonusRig rig;
@@ -297,6 +319,7 @@ TEST_F(CardTable, TheCoinsAddUpOverWinsAndLosses) {
       ASSERT_EQ(rig.game().coins, kRich - 1000 + rig.result().lastWin);
       ASSERT_EQ(rig.winShown(), ShowUtils::showCoin(rig.result().lastWin));
       ++(won ? wins : losses);
+      if (won) EXPECT_EQ(cardsInTheRow(), DoubleWinRule::kShown) << "the oldest has left it";
       if (won) rig.screenshot("cards");
       if (!won) rig.finishRound();
     }

@@ -10,6 +10,7 @@
 #include "core/ui/ModalLayer.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/backend/Backend.h"
+#include "platform/engine/base/Utf8.h"
 #include "platform/engine/resource/FileUtils.h"
 #include "platform/engine/resource/TextureCache.h"
 #include "platform/engine/scene/CharMapLabel.h"
@@ -93,14 +94,14 @@ struct Picture {
   const engine::SpriteFrame* frame = nullptr;
   const engine::Image* pixels = nullptr;
 
-  bool isSolidAt(Vec2 world) const {
-    // What a clipping node cuts away, such as a symbol that waits above the reels, hides nothing.
-    if (!node->isReachable(world)) return false;
+  /// What a clipping node cuts away, such as a symbol that waits above the reels, hides nothing.
+  bool isSolidAt(Vec2 world) const { return node->isReachable(world) && isOpaqueAt(world); }
+
+  /// Whether the picture, as its file has it, covers that point, clipped or not.
+  bool isOpaqueAt(Vec2 world) const {
     const Vec2 local = node->toLocal(world);
     const engine::Size size = node->contentSize();
     if (!(local.x >= 0 && local.x <= size.width && local.y >= 0 && local.y <= size.height)) return false;
-    // What a view clips away is not drawn.
-    if (!node->isReachable(world)) return false;
     if (!pixels) return true;
     const Rect& area = frame->pixels;
     const int x =
@@ -159,6 +160,22 @@ struct Text {
     return widened;
   }
 };
+
+/// A line of one or two characters, in a CJK paragraph that wraps onto more lines, such as a question mark alone
+/// with the word before it.
+std::optional<std::u32string> loneLineOf(const engine::Label& label) {
+  const auto isCjk = [](char32_t character) { return character >= 0x2E80 && character <= 0xFFEF; };
+  const std::vector<engine::SetLine> lines = engine::backend().text->lines(label.block());
+  for (size_t first = 0, last = 0; last < lines.size(); first = ++last) {
+    while (!lines[last].endsParagraph && last + 1 < lines.size()) ++last;
+    for (size_t index = first; index <= last && last > first; ++index) {
+      const std::u32string& line = lines[index].characters;
+      const auto shown = line.size() - std::ranges::count(line, U' ');
+      if (shown > 0 && shown < 3 && std::ranges::any_of(line, isCjk)) return line;
+    }
+  }
+  return std::nullopt;
+}
 
 /// The ink of a label as it is set at that density, in its own space; nothing when it has none.
 std::optional<Rect> inkOf(const engine::Label& label, float pixelsPerPoint) {
@@ -344,6 +361,10 @@ class Check {
     text.samples = samplesOf(*node, *ink);
     if (!keepWhatIsShown(text)) return;
     if (cutByBox) fault(text, "is cut off by the box it is set in");
+    if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
+      if (const auto lone = loneLineOf(*label))
+        fault(text, "leaves \"" + engine::utf8::encode(*lone) + "\" alone on a line");
+    }
     for (const Node* up = node->parent(); up && !text.panel; up = up->parent()) {
       const auto found = std::ranges::find(_pictures, up, &Picture::node);
       if (found != _pictures.end()) text.panel = &*found;
@@ -418,8 +439,65 @@ class Check {
   std::vector<std::string> _faults;
 };
 
+/// The points of a part of a node that show, with its name: where a picture is solid, or over the ink of a text.
+std::optional<std::pair<std::string, std::vector<Vec2>>> shownPointsOf(Node* node, const std::vector<Picture>& pictures,
+                                                                       float pixelsPerPoint) {
+  if (const auto* label = dynamic_cast<const engine::Label*>(node); label && !label->text().empty()) {
+    const std::optional<Rect> ink = inkOf(*label, pixelsPerPoint);
+    if (!ink) return std::nullopt;
+    return std::pair('"' + label->text() + '"', samplesOf(*node, *ink));
+  }
+  const auto picture = std::ranges::find(pictures, node, &Picture::node);
+  if (picture == pictures.end()) return std::nullopt;
+  std::vector<Vec2> points = samplesOf(*node, {{}, node->contentSize()});
+  std::erase_if(points, [&](Vec2 point) { return !picture->isOpaqueAt(point); });
+  return std::pair(picture->name, std::move(points));
+}
+
 }  // namespace
 
 std::vector<std::string> layoutFaults(float pixelsPerPoint) { return Check(pixelsPerPoint).run(); }
+
+std::vector<std::string> hidingFaults(const Node& whole, float pixelsPerPoint) {
+  const std::vector<Node*> drawn = Screen::visibleNodes(nullptr);
+  std::vector<Picture> pictures;
+  for (size_t order = 0; order < drawn.size(); ++order) {
+    if (std::optional<Picture> picture = pictureOf(drawn[order], order)) pictures.push_back(std::move(*picture));
+  }
+  const auto isOwn = [&](const Node* node) { return node == &whole || isAncestor(&whole, node); };
+  const engine::Size window = engine::winSize();
+  std::vector<std::string> faults;
+  for (size_t order = 0; order < drawn.size(); ++order) {
+    Node* part = drawn[order];
+    if (!isOwn(part) || Screen::isFadedOut(*part)) continue;
+    const auto shown = shownPointsOf(part, pictures, pixelsPerPoint);
+    if (!shown) continue;
+    const std::string& name = shown->first;
+    const std::vector<Vec2>& points = shown->second;
+    const Rect bounds = boundsInWorld(*part, {{}, part->contentSize()});
+    std::vector<const Picture*> covers;
+    for (const Picture& cover : pictures) {
+      if (cover.order > order && !isOwn(cover.node) && !isPassingBy(cover.node, part) && overlaps(cover.bounds, bounds))
+        covers.push_back(&cover);
+    }
+    const Vec2 middle = bounds.center();
+    const auto fault = [&](const std::string& what) {
+      const std::string entry = name + " at " + std::to_string(std::lround(middle.x)) + ", " +
+                                std::to_string(std::lround(middle.y)) + " " + what;
+      if (std::ranges::find(faults, entry) == faults.end()) faults.push_back(entry);
+    };
+    for (const Vec2 point : points) {
+      if (point.x < 0 || point.x > window.width || point.y < 0 || point.y > window.height) {
+        fault("leaves the window");
+      } else if (!part->isReachable(point)) {
+        fault("is cut off by the view that holds it");
+      }
+      for (const Picture* cover : covers) {
+        if (cover->isSolidAt(point)) fault("lies under " + cover->name);
+      }
+    }
+  }
+  return faults;
+}
 
 }  // namespace test

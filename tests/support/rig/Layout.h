@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/base/Geometry.h"
+#include "platform/engine/scene/Node.h"
 
 namespace test {
 
@@ -14,9 +15,13 @@ struct WindowSize {
   engine::Size pixels;
 };
 
-/// The narrowest window that the desktop allows, and a 4K screen.
-inline constexpr WindowSize kNarrowestWindow{"narrowest", {160, 960}};
-inline constexpr WindowSize kWidestWindow{"widest", {3840, 2160}};
+/// The narrowest window that the desktop allows, the one that the game opens at, a tablet and laptop and monitor
+/// screens whichever way up, and a 4K screen.
+inline constexpr WindowSize kWindowShapes[] = {
+    {"160 x 960", {160, 960}},     {"640 x 960", {640, 960}},   {"960 x 640", {960, 640}},
+    {"768 x 1024", {768, 1024}},   {"1280 x 720", {1280, 720}}, {"1920 x 1080", {1920, 1080}},
+    {"3840 x 2160", {3840, 2160}},
+};
 
 /// Everything that keeps a text on screen from being read, as the screen would be drawn now at `pixelsPerPoint`, one
 /// fault to an entry. The texts are those of the topmost popup that is not leaving, or of the whole screen when none
@@ -33,7 +38,16 @@ inline constexpr WindowSize kWidestWindow{"widest", {3840, 2160}};
 ///   its tank, is no part of its layout;
 /// - keeps a word space beside it and a tenth of its size above and below clear of every other text, unless the two
 ///   are pieces of one line set end to end;
-/// - is at least 8 points high.
+/// - is at least 8 points high;
+/// - leaves no line of one or two characters of CJK text while its paragraph has more lines.
 std::vector<std::string> layoutFaults(float pixelsPerPoint);
+
+/// Everything that keeps `node` from being seen whole, as the screen would be drawn now at `pixelsPerPoint`, one fault
+/// to an entry: each of its pictures, where it is solid, and each of its texts, all over its ink,
+///
+/// - stays in the window and uncut by the view that holds it, even one that scrolls freely;
+/// - lies under no picture drawn after it that is not its own, unless that one is on its way, such as an arrow that
+///   bobs over a button.
+std::vector<std::string> hidingFaults(const engine::Node& node, float pixelsPerPoint);
 
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <set>
@@ -170,21 +171,38 @@ void Rig::enterForeground() {
   step();
 }
 
-std::vector<std::string> Rig::layoutFaults() const {
+std::vector<std::string> Rig::layoutFaults() const { return inEveryWindow(test::layoutFaults); }
+
+std::vector<std::string> Rig::inEveryWindow(const std::function<std::vector<std::string>(float)>& faultsAt) {
   engine::View& view = director().view();
   const engine::Size shown = view.frameSize;
-  std::map<std::string, std::vector<const char*>> windowsOf;
-  for (const WindowSize& window : {kNarrowestWindow, kWidestWindow}) {
+  std::map<std::string, std::vector<std::string>> windowsOf;
+  for (const WindowSize& window : kWindowShapes) {
     view.frameSize = window.pixels;
-    for (const std::string& fault : test::layoutFaults(view.pixelsPerPoint())) windowsOf[fault].push_back(window.name);
+    for (const std::string& fault : faultsAt(view.pixelsPerPoint())) windowsOf[fault].emplace_back(window.name);
   }
   view.frameSize = shown;
 
   std::vector<std::string> faults;
   for (const auto& [fault, windows] : windowsOf) {
-    faults.push_back(windows.size() > 1 ? fault : fault + " in the " + windows.front() + " window");
+    if (windows.size() == std::size(kWindowShapes)) {
+      faults.push_back(fault);
+    } else {
+      std::string where = " in the window of ";
+      for (const std::string& window : windows) where += (&window == &windows.front() ? "" : ", ") + window;
+      faults.push_back(fault + where);
+    }
   }
   return faults;
+}
+
+void Rig::expectWhole(const std::string& state, const engine::Node& node) const {
+  // Only texts are set anew for each window; pictures lie the same in all of them.
+  const bool hasTexts = !findAll<engine::Label>(const_cast<engine::Node*>(&node)).empty();
+  const std::vector<std::string> faults =
+      hasTexts ? inEveryWindow([&](float density) { return hidingFaults(node, density); })
+               : hidingFaults(node, director().view().pixelsPerPoint());
+  for (const std::string& fault : faults) ADD_FAILURE() << state << ": " << fault;
 }
 
 void Rig::expectLegible(const std::string& state, std::span<const AwaitingMend> awaiting) const {
@@ -214,7 +232,16 @@ void Rig::screenshot(const std::string& name) {
   if (!folder || !*folder) return;
   std::filesystem::create_directories(folder);
   const std::string path = std::filesystem::path(folder) / (name + ".png");
+  engine::View& view = director().view();
+  const engine::Size shown = view.frameSize;
+  if (const char* window = std::getenv("SLOTS_SCREENSHOT_WINDOW")) {
+    float width = 0;
+    float height = 0;
+    if (std::sscanf(window, "%fx%f", &width, &height) == 2 && width >= 1 && height >= 1)
+      view.frameSize = {width, height};
+  }
   EXPECT_TRUE(desktop::saveFrame(path)) << path;
+  view.frameSize = shown;
 }
 
 void Rig::reportFailure() {

@@ -101,16 +101,19 @@ class Rig : public Screen {
   void enterBackground();
   void enterForeground();
 
-  /// What keeps the texts on screen from being read (see Layout.h), in the narrowest window and in the widest; a fault
-  /// seen in only one of them says so.
+  /// What keeps the texts on screen from being read (see Layout.h), in every window shape that it names; a fault seen
+  /// in only some of them names those.
   std::vector<std::string> layoutFaults() const;
   /// Fails the test on each of them, naming the state, but for those that await their mend. Each of those must still
   /// be seen, so that a list of them shrinks with every mend until it is empty.
   void expectLegible(const std::string& state, std::span<const AwaitingMend> awaiting = {}) const;
+  /// Fails the test on what keeps `node` from being seen whole (see Layout.h) in any of those window shapes.
+  void expectWhole(const std::string& state, const engine::Node& node) const;
 
   /// The frame as OpenGL draws it, at two pixels to the game's design point.
   engine::Image drawFrame();
   /// Saves the frame as `name`.png in the folder that SLOTS_SCREENSHOTS names; does nothing when that is not set.
+  /// The window is 640 x 960 pixels, or as SLOTS_SCREENSHOT_WINDOW gives it, such as "1280x720".
   /// A test that fails leaves one under its own name.
   void screenshot(const std::string& name);
 
@@ -121,6 +124,7 @@ class Rig : public Screen {
   LogCapture& log() { return _log; }
 
  private:
+  static std::vector<std::string> inEveryWindow(const std::function<std::vector<std::string>(float)>& faultsAt);
   double stepUntil(const std::function<bool()>& isDone, double limitSeconds);
   void awaitAnswers();
   void reportFailure();

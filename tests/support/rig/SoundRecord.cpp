@@ -19,6 +19,14 @@ int SoundRecord::count(std::string_view name) const {
       std::ranges::count_if(_effects, [name](const std::string& file) { return file.find(name) != file.npos; }));
 }
 
+int SoundRecord::countHeard(std::string_view name) const {
+  int heard = 0;
+  for (size_t index = 0; index < _effects.size(); ++index) {
+    heard += _heard[index] && _effects[index].find(name) != std::string::npos;
+  }
+  return heard;
+}
+
 std::vector<std::string> SoundRecord::loops() const {
   std::vector<std::string> names;
   for (const auto& [id, name] : _loops) names.push_back(name);
@@ -40,6 +48,7 @@ void SoundRecord::playMusic(std::shared_ptr<engine::Sound> music, bool) {
 
 void SoundRecord::playEffect(engine::EffectId id, std::shared_ptr<engine::Sound> effect, bool loop) {
   _effects.push_back(nameOf(*effect));
+  _heard.push_back(_effectsVolume > 0);
   if (loop) _loops[id] = _effects.back();
 }
 

@@ -1,9 +1,25 @@
 #include "tools/art/bonus/Bonus.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "tools/art/paint/Scene.h"
 
 namespace art {
 namespace {
+
+/// A pane lies whole on the screen, rim and all, or is a band that runs off both sides; one that a side cuts would
+/// cut what it carries.
+Rect checkedPane(const Table& row) {
+  constexpr double kRim = 2;
+  const Rect box{row[1].number(), row[2].number(), row[3].number(), row[4].number()};
+  const bool whole = box.x >= kRim && box.right() <= kScreen.w - kRim;
+  const bool band = box.x < 0 && box.right() > kScreen.w;
+  if (!whole && !band)
+    throw std::runtime_error("a pane from " + std::to_string(box.x) + " to " + std::to_string(box.right()) +
+                             " runs off one side of the screen");
+  return box;
+}
 
 /// A backdrop's "panes" are [kind, x, y, width, height]: "dark" under white text, "light" under black.
 void paintBackdrop(Canvas& canvas, const Table& backdrop) {
@@ -16,7 +32,7 @@ void paintBackdrop(Canvas& canvas, const Table& backdrop) {
   if (!backdrop.has("panes")) return;
   for (const Table& row : backdrop["panes"].rows()) {
     const Color tint = row[0].text() == "dark" ? kNavy.darker(0.4).alpha(0.72) : kCream.alpha(0.88);
-    pane(canvas, {row[1].number(), row[2].number(), row[3].number(), row[4].number()}, tint);
+    pane(canvas, checkedPane(row), tint);
   }
 }
 

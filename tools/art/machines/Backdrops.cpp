@@ -165,9 +165,8 @@ void paintCabinet(Canvas& canvas, const Theme& theme) {
   paintReels(canvas, board, theme);
 }
 
-void paintMapIcon(Canvas& canvas, const Theme& theme, bool nameOnTop) {
-  const double drop = nameOnTop ? kMapIconNameDrop : 0;
-  const Point center{36, 33 + drop};
+void paintMapIcon(Canvas& canvas, const Theme& theme) {
+  const Point center{36, 33};
   const Path rim = circle(center, 28.5);
   const Path window = circle(center, 24.5);
   canvas.shadow(rim, kBlack.alpha(0.55), 3, {0, 2}, 1);
@@ -176,10 +175,9 @@ void paintMapIcon(Canvas& canvas, const Theme& theme, bool nameOnTop) {
   canvas.outlined(window, theme.sky, kBrown, 0.6);
   canvas.clipped(window, [&] { rays(canvas, center, 36, 12, kWhite.alpha(0.5)); });
   canvas.innerShadow(window);
-  sticker(canvas, theme.table["emblem"].text(), Rect::around({36, 29 + drop}, 46, 46),
-          {.outline = kWhite, .outlineWidth = 1});
+  sticker(canvas, theme.table["emblem"].text(), Rect::around({36, 29}, 46, 46), {.outline = kWhite, .outlineWidth = 1});
 
-  const Rect plate{2, nameOnTop ? 2.0 : 52.0, 68, 15};
+  const Rect plate{2, 52, 68, 15};
   canvas.shadow(pill(plate), kShadow, 1.5);
   canvas.stroke(pill(plate), kBrown, 3.2);
   canvas.outlined(pill(plate), shaded(theme.cabinet), metal(), 1.1);

@@ -1,7 +1,6 @@
 #include <filesystem>
 
 #include "game/data/catalogue/Pictures.h"
-#include "game/data/catalogue/Worlds.h"
 #include "tools/art/machines/Backdrops.h"
 #include "tools/art/machines/Symbols.h"
 #include "tools/art/paint/Board.h"
@@ -31,32 +30,15 @@ void addSymbol(Album& album, const Theme& theme, const catalogue::Symbol& symbol
   }
 }
 
-/// The buttons and the timed bonus at the foot of a map take this band of the window.
-constexpr double kMapFootBand = 48;
-
-/// Whether the machine's name, below its emblem, would lie in the band at the foot of its map.
-bool standsLow(const catalogue::Machine& machine) {
-  for (const catalogue::World& world : catalogue::kWorlds) {
-    const auto index = static_cast<size_t>(machine.id - world.firstSlotId);
-    if (index >= world.machines.size()) continue;
-    const double nameFoot = world.machines[index].y - kMapIconSize.h / 2 + (kMapIconSize.h - 67);
-    return nameFoot < kMapFootBand;
-  }
-  return false;
-}
-
 void addMapButton(Album& album, const Theme& theme) {
   const std::string stem = "ui/map/" + std::string(theme.machine.name) + "_btn_";
-  const bool nameOnTop = standsLow(theme.machine);
-  album.button({stem + "on.png", stem + "off.png"}, kMapIconSize,
-               [=](Canvas& canvas) { paintMapIcon(canvas, theme, nameOnTop); });
+  album.button({stem + "on.png", stem + "off.png"}, kMapIconSize, [=](Canvas& canvas) { paintMapIcon(canvas, theme); });
   // A locked machine keeps a trace of its colours, to be looked forward to.
   album.picture(stem + "dis.png", kMapIconSize, [=](Canvas& canvas) {
-    paintMapIcon(canvas, theme, nameOnTop);
+    paintMapIcon(canvas, theme);
     canvas.colorize(Color(0x6a7490).alpha(0.78));
     canvas.tint(kNavy.alpha(0.2));
-    sticker(canvas, "padlock", {46, 27 + (nameOnTop ? kMapIconNameDrop : 0), 18, 23},
-            {.outline = kBrown, .outlineWidth = 0.6});
+    sticker(canvas, "padlock", {46, 27, 18, 23}, {.outline = kBrown, .outlineWidth = 0.6});
   });
 }
 

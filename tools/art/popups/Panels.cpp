@@ -150,15 +150,15 @@ void addInventory(Album& album) {
 }  // namespace
 
 void addPanels(Album& album) {
-  // The update's message is yellow, which wants a dark field; the empty purse's is olive, which wants a light one.
-  album.picture("ui/main/popup_bg.png", {290, 220}, [](Canvas& canvas) {
-    titledPanel(canvas, kNavy, 30, {230, 48});
-    well(canvas, fromBottom(canvas, 22, 60, 246, 98), kBlack, 10);
-  });
-  album.picture("ui/main/nocoin_bg.png", {290, 220}, [](Canvas& canvas) {
-    titledPanel(canvas, kNavy, 30, {230, 48});
-    well(canvas, fromBottom(canvas, 22, 60, 246, 98), 0xfffcf0, 10);
-  });
+  // The notices of an update and of an empty purse: a message in dark ink on a light field, over one button.
+  for (const char* notice : {"ui/main/popup_bg.png", "ui/main/nocoin_bg.png"}) {
+    album.picture(notice, {290, 220}, [](Canvas& canvas) {
+      titledPanel(canvas, kNavy, 30, {230, 48});
+      well(canvas, fromBottom(canvas, 22, 60, 246, 98), 0xfffcf0, 10);
+    });
+  }
+  // The frame of a question that the system asks, which stretches between its corners.
+  album.picture("ui/main/dialog_bg.png", {120, 120}, [](Canvas& canvas) { panel(canvas, canvas.bounds()); });
   album.picture("ui/main/setting_bg.png", {286, 390}, paintSettings);
   album.picture("ui/main/news_popup_bg.png", {270, 380}, [](Canvas& canvas) {
     panel(canvas, canvas.bounds(), kCream);

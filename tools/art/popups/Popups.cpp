@@ -24,7 +24,8 @@ void addControls(Album& album) {
   addIconButton("prev_btn_down", 26, 0x8a90a4, Icon::Left);
   addIconButton("next_btn_down", 26, 0x8a90a4, Icon::Right);
 
-  const std::pair<std::string, Color> buttons[] = {{"on", kGreen}, {"on2", kOrange}, {"on3", kBlue}, {"dis", 0x80869a}};
+  const std::pair<std::string, Color> buttons[] = {
+      {"on", kGreen}, {"on2", kOrange}, {"on3", kBlue}, {"quiet", 0x5a6e96}, {"dis", 0x80869a}};
   for (const auto& [name, color] : buttons) {
     // A clear rim above and below keeps a line that the popups set just above a button off its edge.
     album.picture("ui/main/popup_btn_" + name + ".png", {114, 36},

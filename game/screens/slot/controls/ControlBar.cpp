@@ -61,9 +61,10 @@ void ControlBar::addBetControls() {
   ui::addSprite(this, "ui/main/total_bet_bg.png", {4, 24, anchor::kLeft});
   _decBetBtn = ui::addButton(this, {"ui/main/dec_bet_btn_on.png"}, {22, 24}, step(false));
   _incBetBtn = ui::addButton(this, {"ui/main/inc_bet_btn_on.png"}, {139, 24}, step(true));
-  // A point above where it was meant to stand, which left too little room above the amount.
+  // The title a point above where it was meant to stand and the amount half a point below, which left too little room
+  // between them in Chinese.
   ui::addText(this, tav::localized("TOTAL BET"), ui::plain(10).within(78), {41, 33, anchor::kLeft});
-  _totalBetLabel = ui::addText(this, "0", ui::bold(19).within(75), {79, 20});
+  _totalBetLabel = ui::addText(this, "0", ui::bold(19).within(75), {79, 19.5});
 }
 
 void ControlBar::addDoubleWinButton() {

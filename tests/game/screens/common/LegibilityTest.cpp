@@ -5,6 +5,7 @@
 #include "platform/engine/scene/ClippingNode.h"
 #include "platform/engine/widget/Menu.h"
 #include "platform/engine/widget/ScrollView.h"
+#include "tests/support/rig/Layout.h"
 #include "tests/support/rig/Rig.h"
 
 namespace {
@@ -133,6 +134,16 @@ TEST(Legibility, EachWayInWhichATextFailsToReadIsFoundAndNoOther) {
          stage->addChild(make<ScrollView>(Size{100, 50}, content, ScrollView::Axis::kVertical))->setPosition({50, 50});
        },
        ""},
+      {"Chinese whose last line keeps two characters alone",
+       [](Node* stage) {
+         stage->addChild(make<Label>(TextBlock{"一二三四", "Helvetica", 14, {30, 0}}))->setPosition({160, 100});
+       },
+       "leaves \"一二\" alone on a line"},
+      {"Chinese in short paragraphs of their own",
+       [](Node* stage) {
+         stage->addChild(make<Label>(TextBlock{"一二三四\n五六", "Helvetica", 14, {80, 0}}))->setPosition({160, 100});
+       },
+       ""},
       {"a text set too small",
        [](Node* stage) {
          addLabel(stage, "Tiny", {160, 100})->setScale(0.4F);
@@ -194,6 +205,76 @@ TEST(Legibility, EachWayInWhichATextFailsToReadIsFoundAndNoOther) {
       EXPECT_THAT(rig.layoutFaults(), Contains(HasSubstr(fault))) << layout;
     } else {
       EXPECT_THAT(rig.layoutFaults(), IsEmpty()) << layout;
+    }
+    stage->removeFromParent();
+  }
+}
+
+struct WholeCase {
+  const char* layout;
+  /// Returns the node that must show whole.
+  std::function<Node*(Node*)> build;
+  /// Empty when it shows whole.
+  const char* fault;
+};
+
+TEST(Legibility, WhatHidesPartOfANodeIsFoundAndNothingElse) {
+  test::Rig rig;
+  rig.openStage();
+  const WholeCase cases[] = {
+      {"a button with its caption",
+       [](Node* stage) {
+         MenuItemImage* button = addButton(stage, {160, 100});
+         addLabel(button, "Buy", button->contentSize().center());
+         return button;
+       },
+       ""},
+      {"a button off the window's edge",
+       [](Node* stage) {
+         return addButton(stage, {320, 100});
+       },
+       "popup_btn_on.png at 320, 100 leaves the window"},
+      {"a button scrolled half out of a view that scrolls freely",
+       [](Node* stage) {
+         const auto content = make<Node>();
+         content->setContentSize({640, 200});
+         MenuItemImage* button = addButton(content.get(), {300, 100});
+         stage->addChild(make<ScrollView>(Size(300, 200), content, ScrollView::Axis::kHorizontal));
+         return button;
+       },
+       "is cut off by the view that holds it"},
+      {"a button under a badge",
+       [](Node* stage) {
+         MenuItemImage* button = addButton(stage, {160, 100});
+         stage->addChild(make<Sprite>(kTag))->setPosition({170, 100});
+         return button;
+       },
+       "popup_btn_on.png at 160, 100 lies under adfree_bg.png"},
+      {"a caption under a badge",
+       [](Node* stage) {
+         Label* caption = addLabel(stage, "Covered", {160, 100});
+         stage->addChild(make<Sprite>(kTag))->setPosition({170, 100});
+         return caption;
+       },
+       "\"Covered\" at 160, 100 lies under adfree_bg.png"},
+      {"a button with a badge bobbing over it",
+       [](Node* stage) {
+         MenuItemImage* button = addButton(stage, {160, 100});
+         stage->addChild(make<Sprite>(kTag))->runAction(act::moveBy(5, {0, 10}));
+         stage->children().back()->setPosition({170, 100});
+         return button;
+       },
+       ""},
+  };
+
+  for (const auto& [layout, build, fault] : cases) {
+    Node* stage = rig.show(make<Node>());
+    const Node* whole = build(stage);
+    rig.step();
+    if (*fault) {
+      EXPECT_THAT(test::hidingFaults(*whole, 2), Contains(HasSubstr(fault))) << layout;
+    } else {
+      EXPECT_THAT(test::hidingFaults(*whole, 2), IsEmpty()) << layout;
     }
     stage->removeFromParent();
   }

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/util/Format.h"
 #include "game/data/event/EventMan.h"
 #include "game/data/tuning/ConfigMan.h"
+#include "game/screens/map/MapProgress.h"
+#include "game/screens/map/MapTreasures.h"
 #include "game/screens/map/NewWorldPopup.h"
 #include "platform/engine/app/Director.h"
+#include "platform/engine/widget/ScrollView.h"
 #include "services/ads/AdLogicMan.h"
 #include "tests/game/screens/map/MapRig.h"
 
@@ -113,6 +118,94 @@ TEST(MapScene, AMapThatHasLeftIsDeafAndSilent) {
   engine::Director::getInstance()->replaceScene(engine::make<engine::Scene>());
   rig.step();
   EXPECT_EQ(rig.sounds().music(), "");
+}
+
+const SlotConfig& machineOf(const catalogue::World& world, int index) {
+  return *ConfigMan::getInstance()->getSlotConfig(world.firstSlotId + index);
+}
+
+/// Found in view or out of it, since whether it is in view is what is tried.
+const engine::Sprite& spriteOf(const test::MapRig& rig, const std::string& file) {
+  const std::vector<engine::Sprite*> sprites = rig.findAll<engine::Sprite>();
+  const auto found = std::ranges::find_if(sprites, [&](const engine::Sprite* sprite) {
+    return sprite->frame() && sprite->frame()->name.find(file) != std::string::npos;
+  });
+  if (found == sprites.end()) throw std::runtime_error("no picture " + file + " on the map");
+  return **found;
+}
+
+const engine::Sprite& buttonOf(const test::MapRig& rig, const catalogue::World& world, int index) {
+  return spriteOf(rig, "ui/map/" + std::string(machineOf(world, index).name) + "_btn_");
+}
+
+/// Each machine whose button lies wholly across the window's width, seen whole and clear of the head-up display.
+void expectMachinesInViewWhole(const test::MapRig& rig, const std::string& state) {
+  const catalogue::World& world = rig.map()->world();
+  for (int i = 0; i < world.getSlotCount(); ++i) {
+    const engine::Sprite& button = buttonOf(rig, world, i);
+    const engine::Rect bounds = test::Screen::boundsOf(&button);
+    if (bounds.left() >= 0 && bounds.right() <= engine::winSize().width) rig.expectWhole(state, button);
+  }
+}
+
+/// In each language, since the arrow's text differs.
+class FirstView : public testing::TestWithParam<const char*> {
+ protected:
+  test::MapRig rig{{.server = "{}", .rig = {.locale = GetParam()}}};
+};
+
+TEST_P(FirstView, HoldsThePlayersMachineAndItsArrowWholeAtEveryLevelThatOpensAMachine) {
+  rig.launchAs({.level = 1});
+  std::set<int> levels;
+  for (const catalogue::Machine& machine : catalogue::kMachines) {
+    const int level = ConfigMan::getInstance()->getSlotConfig(machine.id)->unlockLevel;
+    if (level != SlotConfig::kSwitchedOff) levels.insert(std::max(level, 1));
+  }
+  for (const int level : levels) {
+    rig.game().level = level;
+    for (const catalogue::World& world : catalogue::kWorlds) {
+      rig.visit(world.index);
+      tav::AdLogicMan::getInstance()->dispatchEvent(tav::kEventTypeEnableRewardedVideo);
+      rig.step();
+      const std::string state = tav::formatText("%s-map-%d-level-%d-first-view", GetParam(), world.index, level);
+      rig.screenshot(state);
+      expectMachinesInViewWhole(rig, state);
+
+      std::vector<int> unlockLevels;
+      for (int i = 0; i < world.getSlotCount(); ++i) unlockLevels.push_back(machineOf(world, i).unlockLevel);
+      const std::optional<size_t> here = MapProgress::of(unlockLevels, world.getStarCount(), level).here;
+      if (!here) continue;
+      rig.expectWhole(state, buttonOf(rig, world, static_cast<int>(*here)));
+      // The arrow with its text bobs, and must be whole at both ends of its stroke.
+      const engine::Node* arrow = spriteOf(rig, "ui/map/arrow.png").parent();
+      for (const float stroke : {15.0F, 0.0F}) {
+        rig.runUntil([&] { return std::abs(std::abs(arrow->position().y) - stroke) < 0.01F; }, 2);
+        rig.expectWhole(state, *arrow);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FirstView, testing::Values("en_US", "zh_CN"));
+
+TEST(MapScene, EveryMachineStandsClearOfTheHeadUpDisplayAndTheChestWhereverTheMapIsScrolled) {
+  test::MapRig rig({.server = "{}"});
+  rig.launchAs({.level = 204});
+  for (const catalogue::World& world : catalogue::kWorlds) {
+    rig.visit(world.index);
+    tav::AdLogicMan::getInstance()->dispatchEvent(tav::kEventTypeEnableRewardedVideo);
+    rig.step();
+    // The chest stands still, though its picture glints, and must leave the machines clear too.
+    rig.find<MapTreasures>()->checkChest();
+    rig.step();
+    const_cast<engine::Sprite&>(spriteOf(rig, "ui_chest_chest")).stopAllActions();
+    rig.screenshot(tav::formatText("map-%d-chest", world.index));
+    auto* view = rig.find<engine::ScrollView>();
+    for (float left = 0; left <= world.width - engine::winSize().width; left += 8) {
+      view->setContentOffset({-left, view->contentOffset().y});
+      expectMachinesInViewWhole(rig, tav::formatText("map-%d-scrolled-%.0f", world.index, left));
+    }
+  }
 }
 
 }  // namespace

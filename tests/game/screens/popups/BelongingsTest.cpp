@@ -136,7 +136,9 @@ TEST(Settings, TheSoundSwitchActsOnTheEffectsAloneAndIsKept) {
   PopupRig rig({});
   rig.launchAs({});
   rig.choose("menu_setting");
+  const int clicks = rig.sounds().countHeard("btn_click");
   rig.chooseText("audio.sound");
+  EXPECT_EQ(rig.sounds().countHeard("btn_click"), clicks + 1) << "the switch that silences it still clicks";
   EXPECT_EQ(engine::Audio::getInstance()->effectsVolume(), 0);
   EXPECT_EQ(engine::Audio::getInstance()->musicVolume(), 1);
   EXPECT_FALSE(engine::UserSettings::getInstance()->getBool("sound_on", true));

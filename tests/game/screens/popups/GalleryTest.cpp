@@ -18,6 +18,8 @@
 #include "game/screens/popups/SettingPopup.h"
 #include "game/screens/popups/UseItemPopup.h"
 #include "game/screens/popups/VersionUpdatePopup.h"
+#include "platform/engine/app/Director.h"
+#include "platform/engine/widget/NineSliceSprite.h"
 #include "tests/game/screens/popups/PopupRig.h"
 
 namespace {
@@ -142,6 +144,16 @@ TEST_P(PopupGallery, EveryPopupIsCompleteAndCanBeClosed) {
     look(kind == ChestRoulettePopup::kChest ? "chest" : "meteor");
     wheel->removeFromParent();
   }
+
+  // The question that the system asks wears the popups' frame and buttons too, the quieter one to stay.
+  rig.java().setReply("Dialog.button", "");
+  rig.pressBack();
+  rig.runUntil([&] { return rig.shows("quitdialog.content"); }, 2);
+  see("quit");
+  EXPECT_EQ(rig.findAll<engine::NineSliceSprite>(engine::Director::getInstance()->overlay()).size(), 3U)
+      << "the frame and the two buttons";
+  rig.chooseText("quitdialog.cancel");
+  EXPECT_FALSE(rig.shows("quitdialog.content"));
 }
 
 TEST_P(PopupGallery, LongNewsStartsAtItsFirstItemAndScrollsToItsLast) {

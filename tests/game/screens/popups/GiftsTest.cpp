@@ -1,7 +1,9 @@
 #include "game/flow/LogicMan.h"
+#include "game/screens/map/MapScene.h"
 #include "game/screens/popups/LotteryPopup.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "game/screens/popups/SantasNode.h"
+#include "game/screens/popups/SettingPopup.h"
 #include "tests/game/screens/popups/PopupRig.h"
 #include "tests/support/EarlierRun.h"
 
@@ -199,6 +201,29 @@ TEST(Lottery, AMissingOneOffersNoGiftAndCanBeClosed) {
   EXPECT_FALSE(rig.showsPicture("gift_icon"));
   rig.choose("close_btn");
   EXPECT_FALSE(rig.find<LotteryPopup>());
+}
+
+TEST(Lottery, TheSleighFliesBeneathAnOpenPopupAndTakesNoTapThroughIt) {
+  PopupRig rig(sleighWith(""));
+  rig.launchAs({});
+  rig.run(3);
+  const engine::Node* sleigh = rig.find<engine::MenuItem>(rig.find<SantasNode>());
+  // The map opens its level-up, its news and its chests on its own layer, others on the scene.
+  for (engine::Node* parent :
+       {static_cast<engine::Node*>(rig.find<MapScene>()), static_cast<engine::Node*>(rig.scene())}) {
+    const engine::Node* popup = SettingPopup::open(parent);
+    rig.settle();
+    const std::vector<engine::Node*> drawn = test::Screen::visibleNodes(nullptr);
+    const auto orderOf = [&](const engine::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    EXPECT_LT(orderOf(sleigh), orderOf(popup)) << "drawn beneath the popup";
+    rig.screenshot("sleigh-beneath-a-popup");
+    rig.tap(sleigh);
+    rig.run(2.5);
+    EXPECT_FALSE(rig.showsPicture("gift_icon"));
+    rig.choose("close_btn");
+  }
+  catchTheGift(rig);
+  EXPECT_TRUE(rig.find<LotteryPopup>());
 }
 
 TEST(Lottery, TheSleighLeavesAfterSixPasses) {

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "core/res/Localization.h"
+#include "game/screens/common/CountUpLabel.h"
 #include "game/screens/common/ShowUtils.h"
 #include "game/screens/slot/controls/ControlBar.h"
 #include "tests/support/rig/SlotRig.h"
@@ -24,6 +25,16 @@ TEST_P(Controls, TheWinStaysClearOfItsCaptionAtAnyAmount) {
     const engine::Rect win = rig.boundsOf(rig.label(ShowUtils::showCoin(amount, "", true), controls));
     EXPECT_GT(win.left(), caption.right() + 2) << amount;
     EXPECT_NEAR(win.center().x, 93, 0.5) << amount;
+
+    const CountUpLabel* counter = rig.find<CountUpLabel>(controls);
+    controls->showWin(false, 0, false);
+    controls->showWin(true, amount, false);
+    for (int frame = 0; frame < 3; ++frame) {
+      const char last = counter->text().back();
+      rig.step();
+      EXPECT_NE(counter->text().back(), last) << amount << ": the last digit runs while the win counts up";
+    }
+    controls->showWin(false, amount, false);
   }
   rig.screenshot(std::string("longest-win-") + GetParam());
 }
