@@ -8,6 +8,7 @@
 #include "game/data/tuning/BetConfig.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/common/ShowUtils.h"
+#include "platform/engine/base/Log.h"
 
 using namespace engine;
 
@@ -31,7 +32,38 @@ int64_t BonusScene::betTimes(int64_t multiplier) {
   return saturatingMul(BetConfig::getBet(Game::getInstance()->betLevel), multiplier);
 }
 
-void BonusScene::setWinCoin(int64_t win) { Game::getInstance()->payBonusWin(win); }
+void BonusScene::setWinCoin(int64_t win, bool last) {
+  Game::getInstance()->payBonusWin(win);
+  if (last) Game::getInstance()->finishBonusGame();
+}
+
+bool BonusScene::resumeKept(const BonusConfig* config, const std::function<bool(const BonusPlay&)>& resume) {
+  Game& game = *Game::getInstance();
+  const BonusPlay* kept = game.keptBonusGame();
+  if (!kept) return true;
+  if (kept->gameId == config->id && resume(*kept)) {
+    // What the save says was paid is held to what the moves can have paid, so that no payment can take coins back.
+    if (const int64_t most = replayedWin(); game.result.bonusWin < 0 || game.result.bonusWin > most) {
+      engine::log("error:BonusScene::resumeKept machine ", game.curSlotId, " kept game ", kept->gameId, " paid ",
+                  kept->paid, ", more than its moves pay; taken as ", most);
+      game.result.bonusWin = most;
+    }
+    return true;
+  }
+
+  // The save was damaged, or written by a build that dealt otherwise.
+  const bool hadPaid = kept->paid > 0;
+  engine::log("error:BonusScene::resumeKept machine ", game.curSlotId, " kept game ", kept->gameId, " with ",
+              kept->picks.size(), " picks, which bonus game ", config->id, " cannot go on with");
+  game.finishBonusGame();
+  if (!hadPaid) game.result.bonusWin = 0;
+  return !hadPaid;
+}
+
+void BonusScene::keepPick(BonusPick pick, bool last) const {
+  if (last) return Game::getInstance()->finishBonusGame();
+  Game::getInstance()->keepBonusPick(_bonusId, keptDeal(), pick);
+}
 
 void BonusScene::endGameAfter(float seconds) {
   runAction(act::sequence({act::delay(seconds), act::call([this] { endGame(); })}));

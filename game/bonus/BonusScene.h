@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "game/data/machine/BonusConfig.h"
+#include "game/data/player/BonusPlay.h"
 #include "game/screens/common/Ui.h"
 
 /// The digits in which the bonus games show their numbers.
@@ -40,8 +43,19 @@ class BonusScene : public engine::Layer {
 
   /// The bet of the spin that won the game, `multiplier` times.
   static int64_t betTimes(int64_t multiplier);
-  /// Makes `win` the game's whole win. From the first payment on, the game is no longer kept for a later visit.
-  static void setWinCoin(int64_t win);
+  /// Makes `win` the game's whole win; with `last`, nothing more can come of the game, which is then kept no more.
+  static void setWinCoin(int64_t win, bool last = false);
+
+  /// Goes on from the game that this machine kept of an earlier visit, if there is one: `resume` rebuilds the rule
+  /// from it and tells whether it could. A kept game that cannot go on is dropped with a log line. Gives false when
+  /// no game is to be played: one that was dropped after it had paid is over with what it paid.
+  bool resumeKept(const BonusConfig* config, const std::function<bool(const BonusPlay&)>& resume);
+  /// Keeps a move in the player's save, with all that the rule has fixed beforehand; with `last`, nothing more can come
+  /// of the game, which is then kept no more.
+  void keepPick(BonusPick pick, bool last = false) const;
+  virtual std::vector<int> keptDeal() const = 0;
+  /// The most that the moves made so far can have paid, once the game has been rebuilt from them.
+  virtual int64_t replayedWin() const = 0;
 
   void endGameAfter(float seconds);
   void endGame();

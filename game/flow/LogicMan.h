@@ -79,8 +79,8 @@ class LogicMan {
   void clearDelayedEvent();
   /// Posts the oldest queued event. Whatever shows one asks for the next when it is done.
   void checkDelayedEvent();
-  /// From the spin that won a bonus game until that game first pays or ends. A machine that is left keeps it, and
-  /// offers it again when it is entered.
+  /// From the spin that won a bonus game until nothing more can come of it. A machine that is left keeps it, with the
+  /// moves made in it, and offers it again when it is entered.
   bool isBonusGameOwed() const;
   /// The current machine's round has more to give than its lines: a bonus game or free spins.
   bool isRoundOwing() const;

@@ -49,6 +49,12 @@ std::vector<std::string> fuzz::seeds() {
   LogicMan::getInstance()->addInitItems();
   game.freespins[1].freespin = 5;
   game.bonusGames = {{2, 3}};
+  game.bonusPlays[6].gameId = 6;
+  game.bonusPlays[6].deal = {3, 4, 0, 5, 5, 5, 5, 5, 5, 5};
+  game.bonusPlays[6].picks = {{4, 3}};
+  game.bonusPlays[6].paid = 30'000;
+  game.cardGames[1].deal = {105, 212, 301, 413, 402};
+  game.cardGames[1].paid = 1000;
   game.extraFish = {{2, 1}};
   game.winBuff = {.itemId = 1, .leftSpins = 3, .multiply = 2};
   game.fishShowCoinCount = 30;

@@ -110,6 +110,8 @@ Ledger::Ledger(const Books& books)
       _accounts(books.accounts),
       _freeSpins(books.freeSpins),
       _bonusGamesOwed(books.bonusGamesOwed),
+      _bonusGamesToGoOn(books.bonusGamesToGoOn),
+      _cardGamesToGoOn(books.cardGamesToGoOn),
       _fishOwned(books.fishOwned),
       _lastRun(books) {
   listen();
@@ -130,17 +132,46 @@ void Ledger::resume() {
     _bonusGamesOwed.insert(underWay);
   }
   checkWhatIsOwed();
+  checkWhatGoesOn();
 }
 
 Ledger::Books Ledger::books() const {
-  return {.balance = _balance,
-          .spins = _spins,
-          .accounts = _accounts,
-          .freeSpins = _freeSpins,
-          .bonusGamesOwed = _bonusGamesOwed,
-          .fishOwned = _fishOwned,
-          .bonusGameUnderWay = _inBonusGame ? game().curSlotId : Game::kNoSlot,
-          .bonusWinPaid = game().result.bonusWin};
+  Books books{.balance = _balance,
+              .spins = _spins,
+              .accounts = _accounts,
+              .freeSpins = _freeSpins,
+              .bonusGamesOwed = _bonusGamesOwed,
+              .fishOwned = _fishOwned,
+              .bonusGameUnderWay = _inBonusGame ? game().curSlotId : Game::kNoSlot,
+              .bonusWinPaid = game().result.bonusWin,
+              .bonusGamesToGoOn = _bonusGamesToGoOn,
+              .cardGamesToGoOn = _cardGamesToGoOn};
+  // A run that ends at any other moment of a side game leaves it to the game to say whether more is to come.
+  const int machine = game().curSlotId;
+  if (_inBonusGame && game().bonusPlays.contains(machine)) {
+    books.bonusGamesToGoOn.try_emplace(machine, game().result.bonusWin);
+  }
+  if (_inCardGame && game().cardGames.contains(machine)) {
+    books.cardGamesToGoOn.try_emplace(machine, game().result.lastWin);
+  }
+  return books;
+}
+
+void Ledger::expectToGoOn() {
+  const int machine = game().curSlotId;
+  if (_inBonusGame) _bonusGamesToGoOn[machine] = game().result.bonusWin;
+  if (_inCardGame) _cardGamesToGoOn[machine] = game().result.lastWin;
+}
+
+void Ledger::checkWhatGoesOn() const {
+  for (const auto& [machine, paid] : _bonusGamesToGoOn) {
+    const auto kept = game().bonusPlays.find(machine);
+    require(kept != game().bonusPlays.end(), "a bonus game under way was lost over the restart");
+    require(kept->second.paid == paid, "a bonus game under way was kept with another payment");
+  }
+  for (const auto& [machine, stake] : _cardGamesToGoOn) {
+    require(game().cardGames.contains(machine), "a card game under way was lost over the restart");
+  }
 }
 
 void Ledger::checkWhatIsOwed() const {
@@ -219,8 +250,22 @@ void Ledger::bookSpin() {
 
 void Ledger::bookSideGames(const Snapshot& now) {
   const bool wasInBonusGame = std::exchange(_inBonusGame, isPlaying<BonusScene>());
-  if (_inBonusGame && !wasInBonusGame)
-    require(_bonusGamesOwed.erase(game().curSlotId) == 1, "a bonus game was not won");
+  const int machine = game().curSlotId;
+  // A game that goes on starts from what it had paid, and pays the rest.
+  if (const auto goesOn = _bonusGamesToGoOn.find(machine);
+      _inBonusGame && !wasInBonusGame && goesOn != _bonusGamesToGoOn.end()) {
+    require(_before.bonusWin == goesOn->second, "a bonus game went on from other than what it had paid");
+    _bonusGamesToGoOn.erase(goesOn);
+    _bonusGamesOwed.erase(machine);
+  } else if (_inBonusGame && !wasInBonusGame) {
+    require(_bonusGamesOwed.erase(machine) == 1, "a bonus game was not won");
+  }
+  const bool wasInCardGame = std::exchange(_inCardGame, isPlaying<DoubleWinScene>());
+  if (const auto goesOn = _cardGamesToGoOn.find(machine);
+      _inCardGame && !wasInCardGame && goesOn != _cardGamesToGoOn.end()) {
+    require(_before.cardStake == goesOn->second, "a card game went on with another stake");
+    _cardGamesToGoOn.erase(goesOn);
+  }
   // A machine that is left keeps its bonus game until it is played.
   for (const int machine : _bonusGamesOwed) require(game().bonusGames.contains(machine), "a bonus game was lost");
   if (_inBonusGame && now.bonusWin != _before.bonusWin) book("bonus game", now.bonusWin - _before.bonusWin);

@@ -31,6 +31,10 @@ class Ledger {
     /// The machine whose bonus game was on screen, if one was, and what that game had paid by then.
     int bonusGameUnderWay = -1;
     int64_t bonusWinPaid = 0;
+    /// By machine, the bonus games that have begun and are to go on, with what each has paid, and the card games that
+    /// are to go on, with their stakes.
+    std::map<int, int64_t> bonusGamesToGoOn;
+    std::map<int, int64_t> cardGamesToGoOn;
   };
 
   /// Opens with the player's present balance.
@@ -46,6 +50,10 @@ class Ledger {
   /// Books what has happened since the last call, which must be no more than one touch or one frame ago.
   /// Throws when the game's balance then differs.
   void audit();
+
+  /// The run ends within the side game on screen, which waits for a move: the next visit of its machine is to go on
+  /// with it, from what it has paid or has at stake.
+  void expectToGoOn();
 
   int spins() const { return _spins; }
   /// By what the coins were paid for: "stake", "line win", "bonus game", "cards"...
@@ -71,6 +79,8 @@ class Ledger {
   void listen();
   /// The free spins and bonus games that the game holds for each machine must be the ledger's.
   void checkWhatIsOwed() const;
+  /// A game that was under way when the last run ended must still be kept, with what it had paid or had at stake.
+  void checkWhatGoesOn() const;
   void book(const std::string& account, int64_t amount);
   void bookSpin();
   void bookSideGames(const Snapshot& now);
@@ -88,6 +98,10 @@ class Ledger {
   /// The machines whose bonus game a spin has won and that have not begun to play it.
   std::set<int> _bonusGamesOwed;
   bool _inBonusGame = false;
+  bool _inCardGame = false;
+  /// Those that a run of the game ended in, and that the next visit of their machine is to go on with.
+  std::map<int, int64_t> _bonusGamesToGoOn;
+  std::map<int, int64_t> _cardGamesToGoOn;
   std::set<int> _fishOwned;
   /// That of the last run, if that ended in one.
   Books _lastRun;

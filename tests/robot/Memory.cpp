@@ -45,7 +45,17 @@ Json::Value booksOf(const Ledger::Books& books) {
   value["fishOwned"] = numbers(books.fishOwned);
   value["bonusGameUnderWay"] = books.bonusGameUnderWay;
   value["bonusWinPaid"] = Json::Int64{books.bonusWinPaid};
+  for (const auto& [machine, paid] : books.bonusGamesToGoOn)
+    value["bonusGamesToGoOn"][std::to_string(machine)] = Json::Int64{paid};
+  for (const auto& [machine, stake] : books.cardGamesToGoOn)
+    value["cardGamesToGoOn"][std::to_string(machine)] = Json::Int64{stake};
   return value;
+}
+
+std::map<int, int64_t> amountsByMachine(const Json::Value& object) {
+  std::map<int, int64_t> amounts;
+  for (const std::string& machine : object.getMemberNames()) amounts[std::stoi(machine)] = object[machine].asInt64();
+  return amounts;
 }
 
 Ledger::Books parseBooks(const Json::Value& value) {
@@ -54,7 +64,9 @@ Ledger::Books parseBooks(const Json::Value& value) {
                       .bonusGamesOwed = intsOf(value["bonusGamesOwed"]),
                       .fishOwned = intsOf(value["fishOwned"]),
                       .bonusGameUnderWay = value["bonusGameUnderWay"].asInt(),
-                      .bonusWinPaid = value["bonusWinPaid"].asInt64()};
+                      .bonusWinPaid = value["bonusWinPaid"].asInt64(),
+                      .bonusGamesToGoOn = amountsByMachine(value["bonusGamesToGoOn"]),
+                      .cardGamesToGoOn = amountsByMachine(value["cardGamesToGoOn"])};
   const Json::Value& accounts = value["accounts"];
   for (const std::string& name : accounts.getMemberNames()) {
     books.accounts[name] = {.entries = accounts[name]["entries"].asInt(), .sum = accounts[name]["sum"].asInt64()};
@@ -78,6 +90,8 @@ std::string Robot::Memory::dump() const {
   value["popupsSeen"] = texts(popupsSeen);
   for (const auto& [exit, stages] : exitsTaken) value["exitsTaken"][exit] = texts(stages);
   value["bonusGamesLeftBehind"] = bonusGamesLeftBehind;
+  value["gamesSeen"] = texts(gamesSeen);
+  value["gamesCutOff"] = texts(gamesCutOff);
   value["secondGamesTurnedAway"] = secondGamesTurnedAway;
   return Json::FastWriter().write(value);
 }
@@ -93,6 +107,8 @@ Robot::Memory Robot::Memory::parse(const std::string& text) {
                 .bonusGamesPlayed = intsOf(value["bonusGamesPlayed"]),
                 .popupsSeen = textsOf(value["popupsSeen"]),
                 .bonusGamesLeftBehind = value["bonusGamesLeftBehind"].asInt(),
+                .gamesSeen = textsOf(value["gamesSeen"]),
+                .gamesCutOff = textsOf(value["gamesCutOff"]),
                 .secondGamesTurnedAway = value["secondGamesTurnedAway"].asInt()};
   const Json::Value& exits = value["exitsTaken"];
   for (const std::string& exit : exits.getMemberNames()) memory.exitsTaken[exit] = textsOf(exits[exit]);

@@ -10,6 +10,11 @@
 #include "core/util/Format.h"
 #include "core/util/ManualClock.h"
 #include "game/bonus/BonusScene.h"
+#include "game/bonus/choose/ChooseBonusScene.h"
+#include "game/bonus/doublewin/DoubleWinScene.h"
+#include "game/bonus/hilo/HiLoBonusScene.h"
+#include "game/bonus/matchtwo/MatchTwoBonusScene.h"
+#include "game/bonus/wheel/WheelBonusScene.h"
 #include "game/data/tuning/BetConfig.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
@@ -129,7 +134,7 @@ void Robot::playRun(int spins) {
   const int longestVisit = std::clamp(spins / static_cast<int>(game().unlockedSlots.size() + 2), 1, kLongestVisit);
   const auto hasMoreToDo = [&] {
     return _ledger->spins() < spins || !machinesToDo().empty() ||
-           (hasExitsToDo() && _ledger->spins() < kMostSpins * spins);
+           ((hasExitsToDo() || hasGamesToCutOff()) && _ledger->spins() < kMostSpins * spins);
   };
   try {
     for (int visits = 0; hasMoreToDo(); ++visits) {
@@ -160,7 +165,8 @@ std::vector<int> Robot::machinesToDo() const {
   std::vector<int> machines;
   for (const int machine : game().unlockedSlots) {
     const bool isNew = !(hasBonusGame(machine) ? _memory.bonusGamesPlayed : _memory.machinesPlayed).contains(machine);
-    if (isNew || game().bonusGames.contains(machine)) machines.push_back(machine);
+    const bool goesOn = game().bonusPlays.contains(machine) || game().cardGames.contains(machine);
+    if (isNew || goesOn || game().bonusGames.contains(machine)) machines.push_back(machine);
   }
   return machines;
 }
@@ -213,6 +219,11 @@ void Robot::pursue(const char* goal, const std::function<bool()>& isDone, const 
 
     if (!_hasStartedSecondGame && LogicMan::getInstance()->isBonusGameOwed()) startSecondGame();
     if (wantsToEnd(kKill)) die();
+    if (wantsToCutOff()) {
+      _memory.gamesCutOff.insert(sideGameOnScreen());
+      _ledger->expectToGoOn();
+      throw EndOfRun();
+    }
     if (director().overlay()) {
       answerDialog();
     } else if (wantsToEnd(kBackKey)) {
@@ -271,6 +282,41 @@ void Robot::die() {
   throw EndOfRun();
 }
 
+const char* Robot::sideGameOnScreen() const {
+  if (_rig.find<HiLoBonusScene>()) return kHigherOrLower;
+  if (_rig.find<ChooseBonusScene>()) return kChooseUntilStop;
+  if (_rig.find<MatchTwoBonusScene>()) return kMatchTwo;
+  if (_rig.find<WheelBonusScene>()) return kPrizeWheel;
+  if (_rig.find<DoubleWinScene>()) return kCardGame;
+  return nullptr;
+}
+
+// The game is to have saved each move as it was made, so the next run must go on with the side game from there.
+bool Robot::wantsToCutOff() {
+  const char* sideGame = sideGameOnScreen();
+  if (!sideGame) _sideGameMoves = 0;
+  if (sideGame) _memory.gamesSeen.insert(sideGame);
+  if (!sideGame || _memory.gamesCutOff.contains(sideGame) || isEarnest() || _memory.runs + 1 >= kMostRuns) return false;
+  // The wheel pays once, at its end, so until then a spin that is turning has more to come.
+  const bool turnsToPay = sideGame == kPrizeWheel && game().result.bonusWin == 0;
+  const bool inView = !director().overlay() && !_rig.find<tav::ModalLayer>();
+  return _sideGameMoves > 0 && inView && (turnsToPay || !sideGameChoices().empty()) && _dice.oneIn(3);
+}
+
+std::vector<MenuItem*> Robot::sideGameChoices() const {
+  constexpr Vec2 kBackButton{18, 464};
+  Node* sideGame = _rig.find<BonusScene>();
+  if (!sideGame) sideGame = _rig.find<DoubleWinScene>();
+  std::vector<MenuItem*> choices = _rig.findAll<MenuItem>(sideGame);
+  std::erase_if(choices, [&](MenuItem* item) { return !item->isEnabled() || item->contains(kBackButton); });
+  return choices;
+}
+
+bool Robot::hasGamesToCutOff() const {
+  return std::ranges::any_of(_memory.gamesSeen,
+                             [this](const auto& sideGame) { return !_memory.gamesCutOff.contains(sideGame); });
+}
+
 // A second game on the player's folder would play a copy of the player, and undo this run's play whenever it saved. It
 // is to leave the folder as it is and end at once.
 void Robot::startSecondGame() {
@@ -323,11 +369,11 @@ void Robot::handlePopup(tav::ModalLayer* popup) {
 
 // The back button is left to the mischief, so that it cannot hide a game that never ends.
 void Robot::playSideGame() {
-  constexpr Vec2 kBackButton{18, 464};
   if (_rig.find<BonusScene>()) _memory.bonusGamesPlayed.insert(game().curSlotId);
-  std::vector<MenuItem*> choices = _rig.findAll<MenuItem>();
-  std::erase_if(choices, [&](MenuItem* item) { return !item->isEnabled() || item->contains(kBackButton); });
-  if (!choices.empty()) _rig.tap(_dice.pick(choices));
+  const std::vector<MenuItem*> choices = sideGameChoices();
+  if (choices.empty()) return;
+  _rig.tap(_dice.pick(choices));
+  if (sideGameOnScreen()) ++_sideGameMoves;
 }
 
 void Robot::headFor(int machine) {
@@ -428,11 +474,14 @@ void Robot::playMachine() {
     return;
   }
   if (_dice.oneIn(30)) return checkCoinLabel();
-  if (_rig.isEnabled(SlotRig::kDoubleWinButton) && _dice.oneIn(4)) return _rig.tap(SlotRig::kDoubleWinButton);
+  const bool lacksCardCut = !_memory.gamesCutOff.contains(kCardGame);
+  if (_rig.isEnabled(SlotRig::kDoubleWinButton) && _dice.oneIn(lacksCardCut ? 2 : 4)) {
+    return _rig.tap(SlotRig::kDoubleWinButton);
+  }
   if (_dice.oneIn(10)) return _rig.tap(_dice.oneIn(2) ? SlotRig::kRaiseBetButton : kLowerBetButton);
 
   const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_memory.bonusGamesPlayed.contains(game().curSlotId);
-  if (lacksBonusGame || _dice.oneIn(40)) favour(kSymbolBonus);
+  if (lacksBonusGame || _dice.oneIn(hasGamesToCutOff() ? 4 : 40)) favour(kSymbolBonus);
   const auto hasLeftEveryWay = [this](const char* stage) {
     return hasLeftDuring(kBackKey, stage) && hasLeftDuring(kKill, stage);
   };
@@ -479,6 +528,7 @@ void Robot::report() const {
     std::cout << "  left by " << exit << " during: " << testing::PrintToString(stages) << '\n';
   }
   std::cout << "  bonus games left behind: " << _memory.bonusGamesLeftBehind << '\n';
+  std::cout << "  killed within: " << testing::PrintToString(_memory.gamesCutOff) << '\n';
   std::cout << "  second games turned away: " << _memory.secondGamesTurnedAway << '\n';
   if (_liveObjects.empty()) return;
   std::cout << "  live objects: " << _liveObjects.front() << " at the first of " << _liveObjects.size() << " counts, "

@@ -15,6 +15,9 @@
 namespace tav {
 class ModalLayer;
 }
+namespace engine {
+class MenuItem;
+}
 
 namespace test {
 
@@ -47,6 +50,13 @@ class Robot {
                                                   kBonusWelcome,  kFreeSpinWelcome, kFreeSpins};
   /// Those during which the menu can be reached.
   static constexpr std::array kMenuStages{kReelsStopping, kCountingUp, kLineBlinks, kFreeSpins};
+  /// The games beside the reels, within each of which the robot kills the game once a move has been made.
+  static constexpr const char* kHigherOrLower = "higher or lower";
+  static constexpr const char* kChooseUntilStop = "choose until stop";
+  static constexpr const char* kMatchTwo = "match two";
+  static constexpr const char* kPrizeWheel = "the prize wheel";
+  static constexpr const char* kCardGame = "the card game";
+  static constexpr std::array kSideGames{kHigherOrLower, kChooseUntilStop, kMatchTwo, kPrizeWheel, kCardGame};
 
   /// What the robot has done in the runs of the game so far, and the books of its ledger.
   struct Memory {
@@ -63,6 +73,9 @@ class Robot {
     std::map<std::string, std::set<std::string>> exitsTaken;
     /// Of these exits, those that left a bonus game behind, to be played on the next visit.
     int bonusGamesLeftBehind = 0;
+    /// The side games that have been on screen, and those that a run has been killed in after a move.
+    std::set<std::string> gamesSeen;
+    std::set<std::string> gamesCutOff;
     /// Games started on the player's folder beside a run, while it owed a bonus game, that left the folder to it.
     int secondGamesTurnedAway = 0;
 
@@ -105,6 +118,14 @@ class Robot {
   bool wantsToEnd(const char* way);
   void quit();
   void die();
+  /// The side game on screen, or null when none is.
+  const char* sideGameOnScreen() const;
+  /// Now and then, when a side game within which no run has been killed yet waits for a move after one.
+  bool wantsToCutOff();
+  /// Whether some side game that has been seen has not been cut off yet.
+  bool hasGamesToCutOff() const;
+  /// What can be tapped in a side game, apart from the back button.
+  std::vector<engine::MenuItem*> sideGameChoices() const;
   /// Once a run, while a bonus game is owed.
   void startSecondGame();
   void handlePopup(tav::ModalLayer* popup);
@@ -140,6 +161,8 @@ class Robot {
   int _spinsSeen = 0;
   bool _isLeaving = false;
   bool _isQuitting = false;
+  /// Made by the robot in the side game on screen.
+  int _sideGameMoves = 0;
   bool _hasStartedSecondGame = false;
   /// At each check for leaks.
   std::vector<int> _liveObjects;

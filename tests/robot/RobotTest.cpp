@@ -35,6 +35,7 @@ TEST(Robot, PlaysEveryMachineAndBonusGame) {
   EXPECT_EQ(memory.machinesPlayed.size(), std::size(catalogue::kMachines));
   EXPECT_EQ(memory.bonusGamesPlayed.size(), std::size(catalogue::kMachines));
   expectToHaveLeftAtEveryStage(memory);
+  EXPECT_THAT(memory.gamesCutOff, testing::IsSupersetOf(Robot::kSideGames));
   EXPECT_GT(memory.secondGamesTurnedAway, 0);
 }
 

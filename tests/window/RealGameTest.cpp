@@ -21,6 +21,15 @@ constexpr int64_t kFirstBalance = 12'345'678;
 /// The built program in a window, driven by the mouse and watched through the screen and the save file.
 class RealGame : public testing::Test {
  protected:
+  /// A player past the guide, with the balance that the tests count from.
+  static PlayerRecord returningPlayer(int level) {
+    PlayerRecord player;
+    player.level = level;
+    player.coins = kFirstBalance;
+    player.helpState = 1;
+    return player;
+  }
+
   /// Returns once the game has drawn, and so has read its save file.
   void start() {
     ASSERT_TRUE(eventually([this] { return !isOnScreen(); }));
@@ -83,10 +92,7 @@ class RealGame : public testing::Test {
 };
 
 TEST_F(RealGame, ASpinIsPlayedByMouseAndItsBalanceIsThereAtTheNextStart) {
-  PlayerRecord player;
-  player.level = 5;
-  player.coins = kFirstBalance;
-  player.helpState = 1;
+  const PlayerRecord player = returningPlayer(5);
   data.write(kSaveFile, packSave(player));
   ASSERT_NO_FATAL_FAILURE(start());
 
@@ -111,11 +117,8 @@ TEST_F(RealGame, AKillLosesNoneOfThePlayThatWasSeen) {
   const server::LocalServer server;
   gate = server.address();
   applyTuning(defaultTuning());
-  PlayerRecord player;
-  player.level = kLevel;
+  PlayerRecord player = returningPlayer(kLevel);
   player.exp = ConfigMan::getInstance()->getLevelExp(kLevel) - 1;
-  player.coins = kFirstBalance;
-  player.helpState = 1;
   data.write(kSaveFile, packSave(player));
   ASSERT_NO_FATAL_FAILURE(start());
 
@@ -142,12 +145,17 @@ TEST_F(RealGame, AKillLosesNoneOfThePlayThatWasSeen) {
                     [](const PlayerRecord& now) { return now.expBuff.multiply == 2; }));
   const PlayerRecord seen = saved().value();
   kill();
+  // A spin of the level-up may have won free spins, which play on by themselves until the kill: the file then holds
+  // them too, and the buffs count them.
+  const PlayerRecord atKill = saved().value();
+  EXPECT_GE(atKill.exp, seen.exp);
+  EXPECT_EQ(std::tuple(atKill.expBuff.multiply, atKill.winBuff.multiply), std::tuple(2, 2));
 
   ASSERT_NO_FATAL_FAILURE(start());
   const PlayerRecord afterKill = close();
   EXPECT_EQ(afterKill.level, kLevel + 1);
   EXPECT_EQ(std::tuple(afterKill.coins, afterKill.exp, afterKill.expBuff.leftSpins, afterKill.winBuff.leftSpins),
-            std::tuple(seen.coins, seen.exp, 20, 20));
+            std::tuple(atKill.coins, atKill.exp, atKill.expBuff.leftSpins, atKill.winBuff.leftSpins));
   for (const int slot : {0, 1}) EXPECT_EQ(afterKill.inventory.items.at(slot).itemId, 0);
 }
 
@@ -162,10 +170,7 @@ std::map<std::string, std::string> contentsOf(const TempFolder& folder) {
 }
 
 TEST_F(RealGame, ASecondGameOnTheFolderLeavesItToTheFirstAndWritesNothing) {
-  PlayerRecord player;
-  player.level = 5;
-  player.coins = kFirstBalance;
-  player.helpState = 1;
+  const PlayerRecord player = returningPlayer(5);
   data.write(kSaveFile, packSave(player));
   ASSERT_NO_FATAL_FAILURE(start());
 
@@ -202,10 +207,7 @@ TEST_F(RealGame, StartsWithoutTheTemporaryFilesOfWritesThatWereKilled) {
   // Neither a link nor what lies behind one goes.
   std::filesystem::create_symlink(data / "outside/.B.new", data / "files/.link.new");
   std::filesystem::create_directory_symlink(data / "outside", data / "cache/outside");
-  PlayerRecord player;
-  player.coins = kFirstBalance;
-  player.helpState = 1;
-  data.write(kSaveFile, packSave(player));
+  data.write(kSaveFile, packSave(returningPlayer(1)));
 
   // The game is on screen only once it has started.
   ASSERT_NO_FATAL_FAILURE(start());

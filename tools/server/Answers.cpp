@@ -78,6 +78,26 @@ Json::Value offerWallReward(const Json::Value& request) {
   return answer;
 }
 
+constexpr char kEnglish[] = "en";
+
+bool isTextInLanguages(const Json::Value& value) {
+  if (!value.isObject() || !value.isMember(kEnglish)) return false;
+  return std::all_of(value.begin(), value.end(), [](const Json::Value& text) { return text.isString(); });
+}
+
+/// `value` with each of its texts in languages put in `language`.
+Json::Value inLanguage(const Json::Value& value, const std::string& language) {
+  if (isTextInLanguages(value)) return value.isMember(language) ? value[language] : value[kEnglish];
+  if (!value.isObject() && !value.isArray()) return value;
+  Json::Value chosen = value;
+  if (value.isArray()) {
+    for (Json::ArrayIndex index = 0; index < value.size(); ++index) chosen[index] = inLanguage(value[index], language);
+  } else {
+    for (const std::string& name : value.getMemberNames()) chosen[name] = inLanguage(value[name], language);
+  }
+  return chosen;
+}
+
 }  // namespace
 
 Answers::Answers(const std::string& address, const std::string& overlay) : _address(address) {
@@ -96,7 +116,7 @@ Answers::Answers(const std::string& address, const std::string& overlay) : _addr
 Json::Value Answers::to(const Json::Value& request) const {
   switch (request["type"].asInt()) {
     case kC2SGetServerList: return message(kS2CGetServerList, _document["serverList"]);
-    case kC2SGetServerInfo: return serverInfo();
+    case kC2SGetServerInfo: return serverInfo(request["lang"].asString());
     case kC2SGetReward: return rewards(request);
     case kC2SMOLBeginPurchase: return openPayment(request);
     case kC2STapjoyOfferWallReward: return offerWallReward(request);
@@ -110,14 +130,14 @@ Json::Value Answers::refusal() {
   return answer;
 }
 
-Json::Value Answers::serverInfo() const {
+Json::Value Answers::serverInfo(const std::string& language) const {
   Json::Value info = message(kS2CGetServerInfo);
   info["version"] = _document["version"];
   info["serverTime"] = tav::Time::getTimeInSeconds();
-  info["serverConfig"] = _document["serverConfig"];
+  info["serverConfig"] = inLanguage(_document["serverConfig"], language);
 
   // It goes last, because the game starts its ads and settles its shops when it arrives.
-  Json::Value messages = _document["messages"];
+  Json::Value messages = inLanguage(_document["messages"], language);
   messages.append(info);
   Json::Value list = message(kS2CProtoList);
   list["protocols"] = textsOf(messages);
@@ -127,7 +147,7 @@ Json::Value Answers::serverInfo() const {
 Json::Value Answers::rewards(const Json::Value& request) const {
   const Json::Value& received = request["excludeRewardIds"];
   Json::Value answer = message(kS2CGetReward);
-  for (Json::Value gift : _document["rewards"]) {
+  for (Json::Value gift : inLanguage(_document["rewards"], request["lang"].asString())) {
     answer["rewardData"]["rewardIds"].append(gift["rewardId"]);
     if (std::find(received.begin(), received.end(), gift["rewardId"]) != received.end()) continue;
     gift["rewards"] = textsOf(gift["rewards"]);

@@ -16,6 +16,10 @@ namespace server {
 ///   "serverConfig"  the tuning, at first the game's built-in one
 ///   "messages"      whole messages that go ahead of the server information: catalogues, ad locations, ad rules
 ///   "rewards"       gifts, each with "rewardId", "title" and its operations as objects in "rewards"
+///
+/// A text that the player reads, such as a gift's title or an item of news, may be an object that holds it in each
+/// language by the code that requests carry in "lang": {"en": "Welcome gift", "zh-Hans": "欢迎礼物"}. The player gets
+/// it in the request's language, and in English where the object has none for it.
 class Answers {
  public:
   /// `address` is the server's own. Throws std::invalid_argument unless `overlay` is the text of a JSON object.
@@ -28,7 +32,7 @@ class Answers {
   static Json::Value refusal();
 
  private:
-  Json::Value serverInfo() const;
+  Json::Value serverInfo(const std::string& language) const;
   Json::Value rewards(const Json::Value& request) const;
   Json::Value openPayment(const Json::Value& request) const;
   Json::Value verifyPayment(const Json::Value& request) const;

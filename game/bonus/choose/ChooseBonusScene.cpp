@@ -23,14 +23,49 @@ ChooseBonusScene::ChooseBonusScene(const ChooseTheme& theme) : _theme(theme) {}
 bool ChooseBonusScene::init(const BonusConfig* config) {
   const ConfigMan& tables = *ConfigMan::getInstance();
   if (!tuning::chooseUsable(tables.chooseBonusGameProbs, tables.chooseBonusGamePayout)) return false;
-  _values = choose::deal(tables.chooseBonusGameProbs, tables.chooseBonusGamePayout);
+  if (!resumeKept(config, [this](const BonusPlay& kept) { return replay(kept); })) return false;
+  if (_values.empty()) _values = choose::deal(tables.chooseBonusGameProbs, tables.chooseBonusGamePayout);
   return BonusScene::init(config);
 }
 
+bool ChooseBonusScene::replay(const BonusPlay& kept) {
+  if (!choose::isDeal(kept.deal)) return false;
+  _values = kept.deal;
+  for (const BonusPick& pick : kept.picks) {
+    const bool isClosed =
+        pick.choice >= 0 && pick.choice < std::ssize(_theme.objects) && !_opened.contains(pick.choice);
+    const bool isOver = _pickIndex >= 0 && _values[_pickIndex] == choose::kStop;
+    if (!isClosed || isOver || pick.shown != _values[_pickIndex + 1]) {
+      _values.clear();
+      _opened.clear();
+      _pickIndex = -1;
+      _winCoin = 0;
+      return false;
+    }
+    _opened[pick.choice] = pick.shown;
+    _winCoin = choose::winAfter(_winCoin, _values[++_pickIndex], betTimes(1));
+  }
+  return true;
+}
+
+std::vector<int> ChooseBonusScene::keptDeal() const { return _values; }
+
+int64_t ChooseBonusScene::replayedWin() const { return _winCoin; }
+
+// A game that goes on shows what the picks made have found.
 void ChooseBonusScene::initUI() {
   addStandardFrame(_theme.background);
   ui::addText(board(), tav::localized("choose.rule"), ui::plain(18).boxed(_theme.ruleBox), {160, _theme.ruleY});
-  for (int index = 0; index < std::ssize(_theme.objects); ++index) addObject(index);
+  for (int index = 0; index < std::ssize(_theme.objects); ++index) {
+    if (const auto opened = _opened.find(index); opened != _opened.end()) {
+      addValue(_theme.objects[index].position, opened->second);
+    } else {
+      addObject(index);
+    }
+  }
+  if (_pickIndex < 0) return;
+  showWin(_winCoin, "");
+  if (_values[_pickIndex] == choose::kStop) explodeAnimEnd();
 }
 
 void ChooseBonusScene::addObject(int index) {
@@ -54,8 +89,10 @@ void ChooseBonusScene::chooseObjCallBack(int index) {
   enableChoose(false);
 
   const int value = _values[++_pickIndex];
+  _opened[index] = value;
   _winCoin = choose::winAfter(_winCoin, value, betTimes(1));
-  setWinCoin(_winCoin);
+  keepPick({index, value}, value == choose::kStop);
+  setWinCoin(_winCoin, value == choose::kStop);
   if (value == choose::kStop) {
     explode(position);
   } else {

@@ -32,6 +32,9 @@ class ChooseBonusScene : public BonusScene {
   bool init(const BonusConfig* config) override;
 
  private:
+  bool replay(const BonusPlay& kept);
+  std::vector<int> keptDeal() const override;
+  int64_t replayedWin() const override;
   void initUI() override;
   void addObject(int index);
 
@@ -48,6 +51,8 @@ class ChooseBonusScene : public BonusScene {
   /// Of the latest pick in `_values`; -1 before the first.
   int _pickIndex = -1;
   int64_t _winCoin = 0;
+  /// What the objects that have been opened found, by index.
+  std::map<int, int> _opened;
   /// The objects that are still closed, by index.
   std::map<int, engine::MenuItem*> _selectableItems;
 };

@@ -22,6 +22,11 @@ std::vector<int> choose::deal(const Weights& probs, const std::vector<int>& payo
   return values;
 }
 
+bool choose::isDeal(const std::vector<int>& values) {
+  return values.size() == kObjects && std::ranges::count(values, kStop) == 1 &&
+         std::ranges::all_of(values, [](int value) { return value >= kStop; });
+}
+
 int64_t choose::winAfter(int64_t win, int value, int64_t bet) {
   return value == kStop ? win - win / 2 : saturatingAdd(win, saturatingMul(bet, value));
 }

@@ -1,5 +1,7 @@
 #include "game/bonus/doublewin/DoubleWinRule.h"
 
+#include <algorithm>
+
 #include "core/util/Random.h"
 
 const std::array<Card, DoubleWinRule::kCards> DoubleWinRule::pokerCodes = [] {
@@ -16,6 +18,17 @@ DoubleWinRule::DoubleWinRule() : _usedPile(pokerCodes.begin(), pokerCodes.end())
   tav::Random::shuffle(_usedPile);
   _shown.assign(_usedPile.end() - kShown, _usedPile.end());
   _usedPile.resize(_usedPile.size() - kShown);
+}
+
+DoubleWinRule::DoubleWinRule(const std::deque<Card>& shown) : _shown(shown) {
+  for (const Card card : pokerCodes) {
+    if (std::ranges::count(shown, card) == 0) _usedPile.push_back(card);
+  }
+}
+
+std::optional<Card> DoubleWinRule::cardOf(int code) {
+  const auto known = std::ranges::find_if(pokerCodes, [code](Card card) { return codeOf(card) == code; });
+  return known == pokerCodes.end() ? std::nullopt : std::optional(*known);
 }
 
 int DoubleWinRule::multiplier(Guess guess, Card card) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <vector>
 
 enum class Suit { kDiamond = 1, kClub, kSpade, kHeart };
@@ -29,6 +30,13 @@ class DoubleWinRule {
   static const std::array<Card, kCards> pokerCodes;
 
   DoubleWinRule();
+  /// Goes on with `shown` on the table, and the other cards to be shuffled before the next is drawn.
+  explicit DoubleWinRule(const std::deque<Card>& shown);
+
+  /// A card as a number: its suit times 100 plus its rank.
+  static int codeOf(Card card) { return static_cast<int>(card.suit) * 100 + card.rank; }
+  /// None when `code` names no card.
+  static std::optional<Card> cardOf(int code);
 
   /// What the stake is multiplied by; 0 for a wrong guess.
   static int multiplier(Guess guess, Card card);

@@ -10,6 +10,7 @@
 #include "game/flow/LogicMan.h"
 #include "game/screens/common/ShowUtils.h"
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/base/Log.h"
 
 using namespace engine;
 
@@ -61,7 +62,62 @@ Action glide(Vec2 target, float scale) {
 
 Ref<Scene> DoubleWinScene::scene() { return make<Scene>(make<DoubleWinScene>()); }
 
-DoubleWinScene::DoubleWinScene() : _stakeAtEntry(stake()) { initUI(); }
+// The table is kept from its entry until it is left, so that a game that is cut off comes back with its stake.
+DoubleWinScene::DoubleWinScene() : _stakeAtEntry(stake()) {
+  Game& game = *Game::getInstance();
+  const auto kept = game.cardGames.find(game.curSlotId);
+  if (kept != game.cardGames.end() && !resume(kept->second)) {
+    engine::log("error:DoubleWinScene machine ", game.curSlotId, " kept a card game with ", kept->second.picks.size(),
+                " guesses that cannot go on");
+    game.cardGames.erase(kept);
+  }
+  if (!game.cardGames.contains(game.curSlotId)) keep().paid = _stakeAtEntry;
+  initUI();
+}
+
+bool DoubleWinScene::resume(const BonusPlay& kept) {
+  std::deque<Card> shown;
+  for (const int code : kept.deal) {
+    const std::optional<Card> card = DoubleWinRule::cardOf(code);
+    if (!card || std::ranges::count(shown, *card) > 0) return false;
+    shown.push_back(*card);
+  }
+  if (shown.size() != DoubleWinRule::kShown || kept.paid < 0) return false;
+
+  int64_t staked = kept.paid;
+  for (const BonusPick& pick : kept.picks) {
+    const std::optional<Card> card = DoubleWinRule::cardOf(pick.shown);
+    const bool isGuess =
+        pick.choice >= static_cast<int>(Guess::kBlack) && pick.choice <= static_cast<int>(Guess::kHeart);
+    if (!card || !isGuess || std::ranges::count(shown, *card) > 0) return false;
+    const int multiplier = DoubleWinRule::multiplier(static_cast<Guess>(pick.choice), *card);
+    // A lost guess ends the game, which is then kept no more.
+    if (multiplier == 0) return false;
+    staked = saturatingMul(staked, multiplier);
+    shown.pop_front();
+    shown.push_back(*card);
+  }
+  _rule = DoubleWinRule(shown);
+  _stakeAtEntry = kept.paid;
+  _rounds = static_cast<int>(kept.picks.size());
+  // A stake is held in the balance, as the machine's button asks; coins spent elsewhere since are not staked again.
+  const int64_t balance = std::max<int64_t>(Game::getInstance()->coins, 0);
+  if (staked > balance) {
+    engine::log("error:DoubleWinScene machine ", Game::getInstance()->curSlotId, " kept a stake of ", staked,
+                " over the balance; it becomes ", balance);
+  }
+  stake() = std::min(staked, balance);
+  return true;
+}
+
+BonusPlay& DoubleWinScene::keep() {
+  Game& game = *Game::getInstance();
+  BonusPlay& kept = game.cardGames[game.curSlotId];
+  kept.betLevel = game.betLevel;
+  kept.deal.clear();
+  for (const Card card : _rule.shown()) kept.deal.push_back(DoubleWinRule::codeOf(card));
+  return kept;
+}
 
 void DoubleWinScene::initUI() {
   ui::addSprite(this, "ui/dbg/bg.jpg", contentSize().center());
@@ -107,6 +163,12 @@ void DoubleWinScene::onBtnCallBack(Guess guess) {
   const int multiplier = DoubleWinRule::multiplier(guess, card);
   ++_rounds;
   settle(multiplier);
+  Game& game = *Game::getInstance();
+  if (multiplier == 0) {
+    game.cardGames.erase(game.curSlotId);
+  } else {
+    game.cardGames[game.curSlotId].picks.push_back({static_cast<int>(guess), DoubleWinRule::codeOf(card)});
+  }
 
   const auto turned = [this, card, won = multiplier > 0] { coveredPokerFlipEnd(card, won); };
   _coveredPoker->runAction(act::sequence({act::scaleTo(kHalfTurnSeconds, {0, 1}), act::call(turned)}));
@@ -157,6 +219,7 @@ void DoubleWinScene::animEnd(bool won) {
 
 void DoubleWinScene::gameEnd() {
   enableButton(false);
+  Game::getInstance()->cardGames.erase(Game::getInstance()->curSlotId);
   LogicMan::getInstance()->endDoubleWinGame(_rounds, _stakeAtEntry);
 }
 

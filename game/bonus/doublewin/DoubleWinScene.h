@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/bonus/doublewin/DoubleWinRule.h"
+#include "game/data/player/BonusPlay.h"
 #include "game/screens/common/Ui.h"
 #include "platform/engine/scene/Scene.h"
 
@@ -16,6 +17,10 @@ class DoubleWinScene : public engine::Layer {
   DoubleWinScene();
 
  private:
+  /// Goes on from the game kept for this machine; false when it cannot be gone on with.
+  bool resume(const BonusPlay& kept);
+  /// The game kept for this machine, with the cards now on show.
+  BonusPlay& keep();
   void initUI();
   void addGuessButtons();
   void onAppear() override;
@@ -35,7 +40,7 @@ class DoubleWinScene : public engine::Layer {
   void showQuadHint();
 
   DoubleWinRule _rule;
-  const int64_t _stakeAtEntry;
+  int64_t _stakeAtEntry;
   int _rounds = 0;
 
   engine::Node* _board = nullptr;

@@ -33,8 +33,26 @@ HiLoBonusScene::HiLoBonusScene(const HiLoTheme& theme) : _theme(theme) {}
 bool HiLoBonusScene::init(const BonusConfig* config) {
   const ConfigMan& tables = *ConfigMan::getInstance();
   if (!tuning::hiloUsable(tables.hiloBonusGameProbs, tables.hiloBonusGamePayout)) return false;
-  _rule.emplace(tables.hiloBonusGameProbs, tables.hiloBonusGamePayout);
+  const auto resume = [&](const BonusPlay& kept) {
+    if (kept.deal.size() != 2) return false;
+    _rule = HiLoRule::dealt(tables.hiloBonusGamePayout, kept.deal[0], kept.deal[1]);
+    for (const BonusPick& guess : kept.picks) {
+      if (!_rule || guess.choice < 0 || guess.choice > 1 || !_rule->replayGuess(guess.choice == 1, guess.shown)) {
+        _rule.reset();
+      }
+    }
+    return _rule.has_value();
+  };
+  if (!resumeKept(config, resume)) return false;
+  if (!_rule) _rule.emplace(tables.hiloBonusGameProbs, tables.hiloBonusGamePayout);
   return BonusScene::init(config);
+}
+
+std::vector<int> HiLoBonusScene::keptDeal() const { return {_rule->plannedLastWin(), _rule->openingNumber()}; }
+
+int64_t HiLoBonusScene::replayedWin() const {
+  const int reached = _rule->gameOver() ? _rule->lastWinIndex() : _rule->guessIndex();
+  return reached < 0 ? 0 : betTimes(_rule->multiplier(reached));
 }
 
 void HiLoBonusScene::initUI() {
@@ -47,10 +65,13 @@ void HiLoBonusScene::beginPlay() {
   _itemBigger = addGuessButton("high", _theme.higherButton, [this] { biggerBtnCallBack(); });
   _itemSmaller = addGuessButton("low", _theme.lowerButton, [this] { smallerBtnCallBack(); });
 
+  // A game that goes on shows the rungs that it has climbed; the roll that opens it ends as the last guess's did.
   const HiLoTheme::Ladder& ladder = _theme.ladder;
+  const int marked = std::max(_rule->guessIndex(), 0);
   if (!ladder.markerUnderLadder) addLadder();
-  _frame = ui::addSprite(board(), ladder.marker, {rungPosition(0) + Vec2(ladder.markerOffset, 0), anchor::kLeft});
+  _frame = ui::addSprite(board(), ladder.marker, {rungPosition(marked) + Vec2(ladder.markerOffset, 0), anchor::kLeft});
   if (ladder.markerUnderLadder) addLadder();
+  for (int rung = 0; rung < marked; ++rung) lightRung(rung);
   startDigitAnimation();
 }
 
@@ -83,6 +104,7 @@ CharMapLabel* HiLoBonusScene::addLadderLabel(int rung, const CharMap& digits) {
 
 void HiLoBonusScene::guessHighLower(bool higher) {
   _rule->guessHighLower(higher);
+  keepPick({higher ? 1 : 0, _rule->curNumber()}, _rule->gameOver());
   startDigitAnimation();
 }
 
@@ -130,8 +152,7 @@ void HiLoBonusScene::digitAnimationEnd() {
   const int rung = _rule->guessIndex();
   if (rung < 0) return enableChoose(true);
 
-  _ladderCoins[rung]->setImage("ui/bonusgame/hilo_coin_highlight.png");
-  std::exchange(_ladderLabels[rung], addLadderLabel(rung, kLitDigits))->removeFromParent();
+  lightRung(rung);
   // The top rung is never paid: the marker needs a rung above the last win.
   const Vec2 next = rungPosition(rung + 1) + Vec2(_theme.ladder.markerOffset, 0);
   _frame->runAction(act::sequence({act::moveTo(0.5F, next), act::call([this] { frameMoveEnd(); })}));
@@ -140,6 +161,11 @@ void HiLoBonusScene::digitAnimationEnd() {
   showWin(win, "$");
   setWinCoin(win);
   ui::playSound(_theme.sounds.win);
+}
+
+void HiLoBonusScene::lightRung(int rung) {
+  _ladderCoins[rung]->setImage("ui/bonusgame/hilo_coin_highlight.png");
+  std::exchange(_ladderLabels[rung], addLadderLabel(rung, kLitDigits))->removeFromParent();
 }
 
 void HiLoBonusScene::enableChoose(bool enabled) {

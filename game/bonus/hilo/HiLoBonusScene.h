@@ -55,6 +55,8 @@ class HiLoBonusScene : public BonusScene {
 
  protected:
   void initUI() override;
+  std::vector<int> keptDeal() const override;
+  int64_t replayedWin() const override;
   /// Adds everything but the frame, and rolls the first digit.
   void beginPlay();
   const HiLoTheme& theme() const { return _theme; }
@@ -64,6 +66,7 @@ class HiLoBonusScene : public BonusScene {
   void addLadder();
   engine::Vec2 rungPosition(int rung) const;
   engine::CharMapLabel* addLadderLabel(int rung, const engine::CharMap& digits);
+  void lightRung(int rung);
 
   void biggerBtnCallBack() { guessHighLower(true); }
   void smallerBtnCallBack() { guessHighLower(false); }

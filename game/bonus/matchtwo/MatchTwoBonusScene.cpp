@@ -28,17 +28,63 @@ MatchTwoBonusScene::MatchTwoBonusScene(const MatchTwoTheme& theme) : _theme(them
 bool MatchTwoBonusScene::init(const BonusConfig* config) {
   const ConfigMan& tables = *ConfigMan::getInstance();
   if (!tuning::matchTwoUsable(tables.matchTwoBonusGameProbs, tables.matchTwoBonusGamePayout)) return false;
-  _rule.emplace(tables.matchTwoBonusGameProbs, tables.matchTwoBonusGamePayout);
+  const auto resume = [this](const BonusPlay& kept) {
+    _rule = MatchTwoRule::dealt(kept.deal, MatchTwoTheme::kTiles);
+    for (const BonusPick& pick : kept.picks) {
+      const bool isHidden = pick.choice >= 0 && pick.choice < MatchTwoTheme::kTiles && !_revealed.contains(pick.choice);
+      if (!_rule || !isHidden || !_rule->replayObj(pick.choice, pick.shown)) {
+        _rule.reset();
+        _revealed.clear();
+        return false;
+      }
+      _revealed[pick.choice] = pick.shown;
+    }
+    return _rule.has_value();
+  };
+  if (!resumeKept(config, resume)) return false;
+  if (!_rule) _rule.emplace(tables.matchTwoBonusGameProbs, tables.matchTwoBonusGamePayout);
   return BonusScene::init(config);
 }
 
+std::vector<int> MatchTwoBonusScene::keptDeal() const { return _rule->deck(); }
+
+int64_t MatchTwoBonusScene::replayedWin() const { return _rule->matched() ? betTimes(_rule->winningValue()) : 0; }
+
+// A game that goes on shows the tiles that it has turned, and a pair that it has found is paid as it would have been.
 void MatchTwoBonusScene::initUI() {
   addStandardFrame(_theme.background);
   const MatchTwoTheme::RuleText& rule = _theme.rule;
   ui::addText(board(), tav::localized("matchtwo.rule"), ui::plain(rule.fontSize, rule.color).boxed({rule.width, 200}),
               {160, rule.y});
-  for (int tile = 0; tile < MatchTwoTheme::kTiles; ++tile) addTile(tile);
+  for (int tile = 0; tile < MatchTwoTheme::kTiles; ++tile) {
+    if (const auto revealed = _revealed.find(tile); revealed != _revealed.end()) {
+      showTurned(tile, revealed->second);
+    } else {
+      addTile(tile);
+    }
+  }
   if (_theme.music) Audio::getInstance()->playMusic(_theme.music);
+  if (!_rule->matched()) return;
+  enableChoose(false);
+  onRevealed();
+}
+
+void MatchTwoBonusScene::showTurned(int tile, int value) {
+  const Vec2 position = getIconPosition(tile);
+  if (_theme.effectSheet) {
+    _tileNodes[tile] = ui::addDigits(board(), std::to_string(value), kBonusDigits, position);
+    return;
+  }
+  const char* look = _theme.tiles[Random::i32RandomUniform(_theme.tiles.size() - 1)];
+  _tileNodes[tile] = ui::add(board(), make<Sprite>(ui::loadAnimation(look, kTurnSeconds)->frames.back()), position);
+  showValueOnFace(tile, value);
+}
+
+int MatchTwoBonusScene::dealTo(int tile) {
+  const int value = _rule->chooseObj(tile);
+  _revealed[tile] = value;
+  keepPick({tile, value});
+  return value;
 }
 
 void MatchTwoBonusScene::onExit() {
@@ -73,7 +119,7 @@ void MatchTwoBonusScene::chooseObjCallBack(int tile, const char* look) {
 void MatchTwoBonusScene::scaleEnd(int tile) {
   const Vec2 position = getIconPosition(tile);
   ui::addEffect(board(), _theme.effectSheet, kTurnSeconds, position, [this] { effectEnd(); });
-  Node* value = ui::addDigits(board(), std::to_string(_rule->chooseObj(tile)), kBonusDigits, position);
+  Node* value = ui::addDigits(board(), std::to_string(dealTo(tile)), kBonusDigits, position);
   value->setScale(kVanishedScale);
   value->runAction(act::scaleTo(kTurnSeconds, 1));
   replaceTile(tile, value);
@@ -87,11 +133,15 @@ void MatchTwoBonusScene::flip(int tile, const char* sheet) {
 }
 
 void MatchTwoBonusScene::flipAnimEnd(int tile) {
+  showValueOnFace(tile, dealTo(tile));
+  onRevealed();
+}
+
+void MatchTwoBonusScene::showValueOnFace(int tile, int value) {
   Node* face = _tileNodes[tile];
   const Vec2 middle = face->contentSize().center();
-  ui::addDigits(face, std::to_string(_rule->chooseObj(tile)), kBonusDigits, middle + Vec2(0, 15))->setScale(0.5F);
+  ui::addDigits(face, std::to_string(value), kBonusDigits, middle + Vec2(0, 15))->setScale(0.5F);
   ui::addSprite(face, "ui/bonusgame/matchtwo_coin.png", middle - Vec2(0, 15));
-  onRevealed();
 }
 
 void MatchTwoBonusScene::replaceTile(int tile, Node* face) {
@@ -110,10 +160,11 @@ void MatchTwoBonusScene::onRevealed() {
 void MatchTwoBonusScene::matchAnimEnd() {
   const int64_t win = betTimes(_rule->winningValue());
   showWin(win, "$");
-  setWinCoin(win);
+  setWinCoin(win, true);
   endGameAfter(2);
 }
 
 void MatchTwoBonusScene::enableChoose(bool enabled) {
+  enabled = enabled && !_rule->matched();
   for (const auto& [tile, item] : _selectableItems) item->setEnabled(enabled);
 }

@@ -49,6 +49,8 @@ class MatchTwoBonusScene : public BonusScene {
 
  protected:
   void initUI() override;
+  std::vector<int> keptDeal() const override;
+  int64_t replayedWin() const override;
   void enableChoose(bool enabled);
 
  private:
@@ -61,6 +63,11 @@ class MatchTwoBonusScene : public BonusScene {
   void effectEnd() { onRevealed(); }
   void flip(int tile, const char* sheet);
   void flipAnimEnd(int tile);
+  /// The value that the rule deals to `tile`, kept in the save.
+  int dealTo(int tile);
+  /// A tile that was turned before the game was cut off.
+  void showTurned(int tile, int value);
+  void showValueOnFace(int tile, int value);
   void replaceTile(int tile, engine::Node* face);
   void onRevealed();
   void matchAnimEnd();
@@ -70,4 +77,6 @@ class MatchTwoBonusScene : public BonusScene {
   /// A tile's menu, and once it is turned the node that shows its value.
   std::array<engine::Node*, MatchTwoTheme::kTiles> _tileNodes{};
   std::map<int, engine::MenuItem*> _selectableItems;
+  /// The values of the tiles that have been turned, by tile.
+  std::map<int, int> _revealed;
 };

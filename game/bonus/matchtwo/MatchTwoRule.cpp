@@ -10,15 +10,37 @@ MatchTwoRule::MatchTwoRule(const Weights& probs, const std::vector<int>& payout)
   const int winning = payout[tav::Random::i32RandomUniformSelect(probs)];
 
   // Every value lies in the deck twice, so there is always a first one to come again.
-  auto second = _deck.begin();
-  while (std::find(_deck.begin(), second, *second) == second) ++second;
-  const auto first = std::find(_deck.begin(), second, *second);
-  _pairFirstPos = first - _deck.begin();
-  _pairSecondPos = second - _deck.begin();
+  findPair();
+  const auto first = _deck.begin() + static_cast<std::ptrdiff_t>(_pairFirstPos);
+  const auto second = _deck.begin() + static_cast<std::ptrdiff_t>(_pairSecondPos);
 
   // Trading the two values keeps all that comes before the pair different.
   std::replace(_deck.begin(), second, winning, *second);
   *first = *second = winning;
+}
+
+std::optional<MatchTwoRule> MatchTwoRule::dealt(std::vector<int> deck, int tiles) {
+  MatchTwoRule rule;
+  rule._deck = std::move(deck);
+  if (!rule.findPair() || rule._pairSecondPos >= static_cast<size_t>(tiles)) return std::nullopt;
+  return rule;
+}
+
+bool MatchTwoRule::findPair() {
+  for (auto second = _deck.begin(); second != _deck.end(); ++second) {
+    const auto first = std::find(_deck.begin(), second, *second);
+    if (first == second) continue;
+    _pairFirstPos = first - _deck.begin();
+    _pairSecondPos = second - _deck.begin();
+    return true;
+  }
+  return false;
+}
+
+bool MatchTwoRule::replayObj(int tile, int value) {
+  if (matched() || _deck[_dealtCount] != value) return false;
+  chooseObj(tile);
+  return true;
 }
 
 int MatchTwoRule::chooseObj(int tile) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/data/tuning/TuningTables.h"
@@ -11,9 +12,16 @@ class MatchTwoRule {
   static constexpr int kNoTile = -1;
 
   MatchTwoRule(const Weights& probs, const std::vector<int>& payout);
+  /// The game of a deck that was dealt before, or none when `deck` holds no pair within `tiles` taps.
+  static std::optional<MatchTwoRule> dealt(std::vector<int> deck, int tiles);
 
   /// Deals the next value to a tile.
   int chooseObj(int tile);
+  /// Deals again to a tile the value that it had; false when that is not the next, or the pair has been found.
+  bool replayObj(int tile, int value);
+
+  /// In the order of the taps.
+  const std::vector<int>& deck() const { return _deck; }
 
   bool matched() const { return _pairSecondTile != kNoTile; }
   int pairFirstTile() const { return _pairFirstTile; }
@@ -22,6 +30,10 @@ class MatchTwoRule {
   int winningValue() const { return _deck[_pairFirstPos]; }
 
  private:
+  MatchTwoRule() = default;
+  /// Finds the first value that comes again; false when none does.
+  bool findPair();
+
   std::vector<int> _deck;
   size_t _pairFirstPos = 0;
   size_t _pairSecondPos = 0;

@@ -31,6 +31,34 @@ WheelBonusScene::WheelBonusScene(const WheelTheme& theme)
     : _theme(theme),
       _rule(ConfigMan::getInstance()->rouletteProbs, ConfigMan::getInstance()->roulettePayout, betTimes(1)) {}
 
+bool WheelBonusScene::init(const BonusConfig* config) {
+  const auto resume = [this](const BonusPlay& kept) {
+    int climbs = 0;
+    for (size_t spin = 0; spin < kept.picks.size(); ++spin) {
+      const BonusPick& pick = kept.picks[spin];
+      const bool isLast = spin + 1 == kept.picks.size();
+      if (pick.choice < 0 || pick.choice >= WheelRule::kSectors) return false;
+      if (pick.shown == WheelRule::kClimb) {
+        ++climbs;
+      } else if (isLast) {
+        _stoppedAt = pick.choice;
+      } else {
+        return false;
+      }
+    }
+    // The prize that a spin stopped on stands on the wheel as it was when the wheel turned.
+    return _rule.resume(climbs, kept.deal) && (_stoppedAt < 0 || _rule.classOf(_stoppedAt) == kept.picks.back().shown);
+  };
+  if (!resumeKept(config, resume)) return false;
+  return BonusScene::init(config);
+}
+
+std::vector<int> WheelBonusScene::keptDeal() const { return {_rule.classes().begin(), _rule.classes().end()}; }
+
+int64_t WheelBonusScene::replayedWin() const {
+  return _stoppedAt < 0 ? 0 : _rule.getCoinReward(_rule.classOf(_stoppedAt));
+}
+
 void WheelBonusScene::initUI() {
   const float middle = contentSize().width / 2;
   Node* controls = ui::addLayoutRoot(this);
@@ -42,6 +70,13 @@ void WheelBonusScene::initUI() {
   ui::addSprite(controls, picture("pointer.png"), {middle, 430, anchor::kTop});
   ui::addSprite(controls, picture("top.png"), {middle, 455});
   addWinLabels(controls, "roulette.win", 155);
+
+  // A game that was cut off while the wheel turned shows where it stopped, and pays that.
+  if (_stoppedAt >= 0) {
+    _playItem->setEnabled(false);
+    _roulette->setRotation(getResultRotation(_stoppedAt));
+    rotationEnd(_rule.classOf(_stoppedAt));
+  }
 }
 
 void WheelBonusScene::initRoulette() {
@@ -89,20 +124,23 @@ void WheelBonusScene::playBtnCallBack() {
   ui::playSound("audio/roulette_spin_bg.mp3");
   _playItem->setEnabled(false);
   const int sector = _rule.spin();
+  const int resultClass = _rule.classOf(sector);
+  // The spin is kept as it is drawn, and the level that it climbs to is dealt at once.
+  if (resultClass == WheelRule::kClimb) _rule.climb();
+  keepPick({sector, resultClass});
   const float degrees = 3 * 360 - _roulette->rotation() + getResultRotation(sector);
   _roulette->runAction(act::sequence(
-      {act::rotateBy(4, degrees, ease::expoInOut), act::call([this, sector] { rotationEnd(_rule.classOf(sector)); })}));
+      {act::rotateBy(4, degrees, ease::expoInOut), act::call([this, resultClass] { rotationEnd(resultClass); })}));
 }
 
 void WheelBonusScene::rotationEnd(int resultClass) {
   if (resultClass == WheelRule::kClimb) {
-    _rule.climb();
     return _bg->runAction(act::sequence({act::fadeTo(1, kDimmed), act::call([this] { bgFadeOutEnd(); })}));
   }
   ui::playSound("audio/roulette_win.mp3");
   const int64_t win = _rule.getCoinReward(resultClass);
   showWin(win, "$");
-  setWinCoin(win);
+  setWinCoin(win, true);
   endGameAfter(3);
 }
 

@@ -15,8 +15,13 @@ class WheelBonusScene : public BonusScene {
  public:
   explicit WheelBonusScene(const WheelTheme& theme);
 
+  /// Goes on from a kept game at its level, or where its last spin stopped.
+  bool init(const BonusConfig* config) override;
+
  private:
   void initUI() override;
+  std::vector<int> keptDeal() const override;
+  int64_t replayedWin() const override;
   void initRoulette();
   void initLevel();
   engine::Ref<engine::Node> makeSectorText(int prizeClass) const;
@@ -32,4 +37,6 @@ class WheelBonusScene : public BonusScene {
   engine::Sprite* _bg = nullptr;
   engine::Sprite* _roulette = nullptr;
   engine::MenuItem* _playItem = nullptr;
+  /// The sector of a kept spin that was cut off before it paid; -1 for none.
+  int _stoppedAt = -1;
 };

@@ -1,5 +1,7 @@
 #include "game/bonus/wheel/WheelRule.h"
 
+#include <algorithm>
+
 #include "core/util/Random.h"
 
 using tav::Random;
@@ -27,4 +29,16 @@ int WheelRule::spin() const {
 void WheelRule::climb() {
   ++_wheelLevel;
   Random::shuffle(_classes);
+}
+
+bool WheelRule::resume(int wheelLevel, const std::vector<int>& classes) {
+  const auto levels = static_cast<int>(std::min(_probs.size(), _payout.size()));
+  std::vector<int> dealt(classes);
+  std::vector<int> wheel(_classes.begin(), _classes.end());
+  std::ranges::sort(dealt);
+  std::ranges::sort(wheel);
+  if (wheelLevel < 0 || wheelLevel >= levels || dealt != wheel) return false;
+  _wheelLevel = wheelLevel;
+  std::ranges::copy(classes, _classes.begin());
+  return true;
 }

@@ -17,6 +17,9 @@ class WheelRule {
 
   /// The tables are by wheel level. They are copied, so the wheel pays what is written on it whatever the server says.
   WheelRule(std::vector<Weights> probs, std::vector<std::pair<int, int>> payout, int64_t bet);
+  /// Goes on at `wheelLevel` with its sectors dealt as `classes`; false when the tables have no such level, or those
+  /// are not the wheel's classes.
+  bool resume(int wheelLevel, const std::vector<int>& classes);
 
   /// From 0.
   int wheelLevel() const { return _wheelLevel; }
@@ -27,6 +30,7 @@ class WheelRule {
   int spin() const;
   /// Goes to the next level and deals its sectors.
   void climb();
+  const std::array<int, kSectors>& classes() const { return _classes; }
 
  private:
   std::vector<Weights> _probs;

@@ -29,6 +29,8 @@ void Game::clearUserData() {
   inventoryNewItemFlag = adFree = false;
   freespins.clear();
   bonusGames.clear();
+  bonusPlays.clear();
+  cardGames.clear();
   bonusTimeV2 = chestTime = meteorTime = 0;
   fishFood = fishCoin = 0;
   fishShowCoinCount = extraFishShowCoinCount = 0;
@@ -129,6 +131,10 @@ bool Game::setCurSlotId(int slotId) {
   }
   if (const auto owed = bonusGames.find(slotId); owed != bonusGames.end()) {
     betLevel = BetConfig::clampBetLevel(owed->second);
+  }
+  for (const auto* kept : {&bonusPlays, &cardGames}) {
+    if (const auto play = kept->find(slotId); play != kept->end())
+      betLevel = BetConfig::clampBetLevel(play->second.betLevel);
   }
   clearSpinResult();
   return true;

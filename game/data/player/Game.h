@@ -83,13 +83,19 @@ class Game : public PlayerRecord {
   /// Moves the probability group no further than it takes for its range to hold the balance.
   int updateSymbolProbGroup();
   void setFreeSpin(int slotId, int count, int atBetLevel);
-  /// Whether the current machine has a bonus game to play.
-  bool isBonusGameOwed() const { return bonusGames.contains(curSlotId); }
+  /// Whether the current machine has a bonus game to play, or one to go on with.
+  bool isBonusGameOwed() const { return bonusGames.contains(curSlotId) || bonusPlays.contains(curSlotId); }
   /// Makes `win` the whole win of the current machine's bonus game, which is then owed no more. Only the difference
   /// from the last payment moves, so that coins which arrive from elsewhere meanwhile stay.
   void payBonusWin(int64_t win);
   /// The current machine's bonus game is over, or there is none to play.
-  void dropBonusGame() { bonusGames.erase(curSlotId); }
+  void dropBonusGame();
+  /// The current machine's bonus game under way, or null.
+  const BonusPlay* keptBonusGame() const;
+  /// Notes a move of the current machine's bonus game `gameId`, with the deal that the game now stands on.
+  void keepBonusPick(int gameId, std::vector<int> deal, BonusPick pick);
+  /// Nothing more can come of the current machine's bonus game, so a cut-off game leaves nothing to go on with.
+  void finishBonusGame() { bonusPlays.erase(curSlotId); }
 
   /// Forgets the last spin: its grid and what it won.
   void clearSpinResult();

@@ -76,8 +76,32 @@ void Game::countFreeSpins() {
 }
 
 void Game::payBonusWin(int64_t win) {
-  dropBonusGame();
-  addCoins(saturatingSub(win, std::exchange(result.bonusWin, win)));
+  bonusGames.erase(curSlotId);
+  if (const auto kept = bonusPlays.find(curSlotId); kept != bonusPlays.end()) kept->second.paid = win;
+  if (const int64_t due = saturatingSub(win, std::exchange(result.bonusWin, win)); due != 0) addCoins(due);
+}
+
+void Game::dropBonusGame() {
+  bonusGames.erase(curSlotId);
+  bonusPlays.erase(curSlotId);
+}
+
+const BonusPlay* Game::keptBonusGame() const {
+  const auto kept = bonusPlays.find(curSlotId);
+  return kept == bonusPlays.end() ? nullptr : &kept->second;
+}
+
+// The first move fixes the bet and what had been paid: a pick that pays is noted in the frame of its payment.
+void Game::keepBonusPick(int gameId, std::vector<int> deal, BonusPick pick) {
+  const auto [kept, isNew] = bonusPlays.try_emplace(curSlotId);
+  BonusPlay& play = kept->second;
+  if (isNew) {
+    play.gameId = gameId;
+    play.betLevel = betLevel;
+    play.paid = result.bonusWin;
+  }
+  play.deal = std::move(deal);
+  play.picks.push_back(pick);
 }
 
 void Game::setFreeSpin(int slotId, int count, int atBetLevel) {

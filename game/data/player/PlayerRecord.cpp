@@ -5,6 +5,8 @@ namespace {
 /// Only the saves of players who have such orders, or such games, hold these keys.
 constexpr char kDeliveredOrderIds[] = "deliveredOrderIds";
 constexpr char kBonusGames[] = "bonusGames";
+constexpr char kBonusPlays[] = "bonusPlays";
+constexpr char kCardGames[] = "cardGames";
 
 void buffFields(const std::string& name, auto& buff, auto&& visit) {
   visit(name + "ItemId", buff.itemId);
@@ -50,10 +52,14 @@ void PlayerRecord::encode(tav::KeyedStream& stream) const {
   fields(*this, [&](const std::string& name, const auto& field) { stream.push(name, field); });
   if (!deliveredOrderIds.empty()) stream.push(kDeliveredOrderIds, deliveredOrderIds);
   if (!bonusGames.empty()) stream.push(kBonusGames, bonusGames);
+  if (!bonusPlays.empty()) stream.push(kBonusPlays, bonusPlays);
+  if (!cardGames.empty()) stream.push(kCardGames, cardGames);
 }
 
 void PlayerRecord::decode(const tav::KeyedStream& stream) {
   fields(*this, [&](const std::string& name, auto& field) { stream.pop(name, field); });
   stream.pop(kDeliveredOrderIds, deliveredOrderIds);
   stream.pop(kBonusGames, bonusGames);
+  stream.pop(kBonusPlays, bonusPlays);
+  stream.pop(kCardGames, cardGames);
 }

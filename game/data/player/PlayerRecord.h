@@ -7,6 +7,7 @@
 
 #include "core/stream/Record.h"
 #include "game/data/items/Inventory.h"
+#include "game/data/player/BonusPlay.h"
 
 /// The free spins that wait on one machine, and the bet level that they are played at.
 struct SlotFreeSpin : tav::KeyedRecord<SlotFreeSpin> {
@@ -74,6 +75,10 @@ struct PlayerRecord : tav::KeyedStreamObj {
   /// The bonus games that spins have won and that have not begun to pay, by machine id, each with the bet level that
   /// it is played at. A machine that is left keeps its own, as it keeps its free spins.
   std::map<int, int> bonusGames;
+  /// The bonus games that have begun, by machine id, kept as they are played until nothing more can come of them.
+  std::map<int, BonusPlay> bonusPlays;
+  /// The card games that have begun, by machine id, kept with their stake until they end.
+  std::map<int, BonusPlay> cardGames;
   int symbolProbGroup = 0;
   /// The spins left that use the purchase-protection group.
   int purchaseProtectProbTimes = 0;

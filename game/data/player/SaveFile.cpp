@@ -78,6 +78,11 @@ void keepInRange(PlayerRecord& player) {
                 " is out of range; the entry is dropped");
     entry = player.freespins.erase(entry);
   }
+  // What a kept game's moves may be is for its rule to say when it is rebuilt; only its amount has a range of its own.
+  for (const auto& [key, kept] :
+       {std::pair("bonusPlays.", &player.bonusPlays), std::pair("cardGames.", &player.cardGames)}) {
+    for (auto& [machine, play] : *kept) keepNotNegative(key + std::to_string(machine) + ".paid", play.paid);
+  }
   keepNotNegative("bonusTimeV2", player.bonusTimeV2);
   keepNotNegative("chestTime", player.chestTime);
   keepNotNegative("meteorTime", player.meteorTime);

@@ -57,7 +57,12 @@ void LogicMan::returnMap() {
 void LogicMan::enterSlot(int slotId) {
   const bool inAnother = game().curSlotId != Game::kNoSlot && game().curSlotId != slotId;
   if (!canChooseSlot(slotId) || inAnother || !game().setCurSlotId(slotId)) return;
-  showSlotScene(kEventTypeEnterSlot);
+  // A card game that was cut off goes on before anything else; its end leads to the machine.
+  if (game().cardGames.contains(slotId)) {
+    startDoubleWinGame();
+  } else {
+    showSlotScene(kEventTypeEnterSlot);
+  }
   tav::AdLogicMan::getInstance()->onEnterPlaying();
 }
 
@@ -81,8 +86,13 @@ void LogicMan::endFreeSpin() {
 }
 
 void LogicMan::startBonusGame() {
-  game().result.bonusWin = 0;
-  if (game().curSlotId == Game::kNoSlot) return;
+  if (game().curSlotId == Game::kNoSlot) {
+    game().result.bonusWin = 0;
+    return;
+  }
+  // A game that goes on from an earlier visit has paid this much already.
+  const BonusPlay* kept = game().keptBonusGame();
+  game().result.bonusWin = kept ? kept->paid : 0;
 
   purgeCachedData();
   if (const engine::Ref<engine::Scene> scene = game().curSlotConfig->createBonusScene()) {

@@ -6,6 +6,7 @@
 #include "core/res/Localization.h"
 #include "core/ui/ScrollControls.h"
 #include "game/data/player/Game.h"
+#include "game/flow/LogicMan.h"
 #include "game/screens/common/ItemLook.h"
 #include "game/screens/common/PageDots.h"
 #include "game/screens/popups/ShopRow.h"
@@ -36,6 +37,7 @@ void ShopPopup::initUI() {
     ui::addText(notice, localized("shop.adfree"), ui::bold(12).boxed({55, size.height}), size.at({0.5, 0.7}));
   }
   ui::addText(panel, localized("shop.title"), ui::bold(25).within(150), {width / 2, height - 22});
+  _discountPercent = Game::getInstance()->discountPercent;
   addPages(panel);
 
   addCloseButton(panel, {275, 435});
@@ -44,6 +46,7 @@ void ShopPopup::initUI() {
   _leftArrow = addArrow(panel, "ui/main/shop_left_btn_up.png", -1, [this] { leftBtnCallBack(); });
   _rightArrow = addArrow(panel, "ui/main/shop_right_btn_up.png", 1, [this] { rightBtnCallBack(); });
   onScrollToPage();
+  scheduleEveryFrame("discount", [this](float) { updateDiscount(); });
 }
 
 void ShopPopup::addPages(Node* panel) {
@@ -65,8 +68,26 @@ void ShopPopup::addRow(const tav::ShopProduct& product) {
   Node* row = ui::add(_pageView->container(), make<Node>(), {kPage.width * page, 273 - kShopRowSize.height * line});
   ui::addInMenu<tav::ScrollMenu>(row, make<MenuItem>([this, position] { itemBtnCallBack(position); }, kShopRowSize),
                                  {0, 0, anchor::kBottomLeft});
-  fillShopRow(row, product, Game::getInstance()->discountPercent);
-  _rows.push_back({product.productId, product.bestValue != 0, row});
+  // Between the highlight and the check mark.
+  Node* look = ui::add(row, make<Node>(), {0, 0, anchor::kBottomLeft, 1});
+  fillShopRow(look, product, _discountPercent);
+  _rows.push_back({product.productId, product.bestValue != 0, row, look});
+}
+
+void ShopPopup::updateDiscount() {
+  // A purchase and the end of an offer both change the discount while the shop is open.
+  LogicMan::getInstance()->checkDiscount();
+  const int percent = Game::getInstance()->discountPercent;
+  if (percent == _discountPercent) return;
+
+  _discountPercent = percent;
+  for (Row& row : _rows) {
+    const tav::ShopProduct* product = _shop.getProduct(row.productId);
+    if (!product) continue;
+    row.look->removeFromParent();
+    row.look = ui::add(row.node, make<Node>(), {0, 0, anchor::kBottomLeft, 1});
+    fillShopRow(row.look, *product, percent);
+  }
 }
 
 MenuItem* ShopPopup::addArrow(Node* panel, const char* picture, int side, ui::Callback callback) {

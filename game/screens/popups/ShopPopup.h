@@ -22,11 +22,15 @@ class ShopPopup : public Popup<ShopPopup> {
     std::string productId;
     bool bestValue;
     engine::Node* node;
+    /// What the row shows of its product, apart from the selection.
+    engine::Node* look;
   };
 
   void initUI() override;
   void addPages(engine::Node* panel);
   void addRow(const tav::ShopProduct& product);
+  /// Writes the amounts anew whenever the discount has changed, so that each row shows what its purchase brings.
+  void updateDiscount();
   /// `side` is -1 for the left arrow and 1 for the right.
   engine::MenuItem* addArrow(engine::Node* panel, const char* picture, int side, ui::Callback callback);
 
@@ -43,6 +47,8 @@ class ShopPopup : public Popup<ShopPopup> {
   tav::ShopMan& _shop;
   std::vector<Row> _rows;
   int _selected = -1;
+  /// The discount that the rows show.
+  int _discountPercent = 0;
   tav::PagedScrollView* _pageView = nullptr;
   tav::Subscription _paging;
   engine::MenuItem* _leftArrow = nullptr;

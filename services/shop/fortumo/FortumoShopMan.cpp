@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/engine/base/Log.h"
 #include "services/shop/records/ShopRequests.h"
 
 namespace tav {
@@ -35,9 +36,16 @@ void FortumoShopMan::doBuyProduct(const ShopProduct* product) {
 }
 
 void FortumoShopMan::onFinishBuyProduct(const FortumoOnFinishPayEvent& event) {
+  const bool paid = event.status == FortumoOnFinishPayEvent::kPaid;
+  const std::string receipt = std::to_string(event.payment.messageId);
+  if (paid && _buyingProduct && _ledger.isDelivered({getPurchasePlatform(), _buyingProduct->productId, receipt})) {
+    // Fortumo may tell of a payment again. Its coins came with the first verdict, and a second one would only fail.
+    engine::log("FortumoShopMan::onFinishBuyProduct payment ", receipt, " was delivered before");
+    return;
+  }
   FortumoVerifyPurchaseReq request;
   static_cast<FortumoPayment&>(request) = event.payment;
-  finishPayment(event.status == FortumoOnFinishPayEvent::kPaid, request, std::to_string(request.messageId));
+  finishPayment(paid, request, receipt);
 }
 
 void FortumoShopMan::onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) {

@@ -39,13 +39,6 @@ void ReceiptFile::forget(const std::string& order) {
   if (_contents.purchases.erase(order) > 0) save();
 }
 
-std::optional<std::string> ReceiptFile::findOrderOfProduct(const std::string& productId) const {
-  for (const auto& [order, purchase] : _contents.purchases) {
-    if (purchase.sku == productId) return order;
-  }
-  return std::nullopt;
-}
-
 bool ReceiptFile::load() {
   try {
     return CommonUtils::loadObjectFromFile(_path, _contents, settings::kUserDefaultsKey, settings::kFileMapOffset,

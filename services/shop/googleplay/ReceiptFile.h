@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 
 #include "services/shop/googleplay/GooglePlayPurchase.h"
@@ -26,7 +25,6 @@ class ReceiptFile {
 
   /// By order.
   const Purchases& purchases() const { return _contents.purchases; }
-  std::optional<std::string> findOrderOfProduct(const std::string& productId) const;
 
  private:
   struct Contents : KeyedRecord<Contents> {

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "tests/game/data/DataFixture.h"
@@ -201,13 +203,21 @@ TEST_F(MachineTest, MeetsTheExactOdds) {
   }
 }
 
-TEST_F(MachineTest, DrawsWhatTheLibrarysWeightedChoiceDraws) {
+TEST_F(MachineTest, DrawsWhatTheLibrarysWeightedChoiceOrTheSystemWordModuloTheEntriesDraws) {
   const SlotConfig slot = machine(3);
-  std::vector<int> drawn(100'000);
-  tav::Random::seed(3);
-  for (int& id : drawn) id = slot.genSymbol(2, 0, true, 0);
-  tav::Random::seed(3);
-  for (const int id : drawn) ASSERT_EQ(id, tav::Random::i32RandomUniformSelect(slot.symbolProbs()[2])->first);
+  const std::map<int, uint32_t>& weights = slot.symbolProbs()[2];
+  const std::pair<bool, std::function<int()>> draws[] = {
+      {true, [&] { return tav::Random::i32RandomUniformSelect(weights)->first; }},
+      {false, [&] { return std::next(weights.begin(), tav::Random::systemRandom() % weights.size())->first; }},
+  };
+  for (const auto& [weighted, choice] : draws) {
+    SCOPED_TRACE(weighted);
+    std::vector<int> drawn(100'000);
+    tav::Random::seed(3);
+    for (int& id : drawn) id = slot.genSymbol(2, 0, weighted, 0);
+    tav::Random::seed(3);
+    for (const int id : drawn) ASSERT_EQ(id, choice());
+  }
 }
 
 TEST_F(MachineTest, StackedSymbolsCoverTheCellsAboveThem) {

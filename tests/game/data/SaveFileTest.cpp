@@ -127,6 +127,16 @@ PlayerRecord playerAtTheEdges() {
   std::tie(player.freespins[1].freespin, player.freespins[1].betLevel) = std::tuple(1, 3);
   std::tie(player.freespins[99].freespin, player.freespins[99].betLevel) = std::tuple(12, 40);
   player.bonusGames = {{2, 4}, {98, 1}};
+  BonusPlay& climbing = player.bonusPlays[3];
+  climbing.gameId = 3;
+  climbing.betLevel = 4;
+  climbing.deal = {4, 5};
+  climbing.picks = {{1, 8}, {0, 2}};
+  climbing.paid = 0;
+  BonusPlay& cards = player.cardGames[1];
+  cards.deal = {105, 212, 301, 413, 402};
+  cards.picks = {{1, 407}};
+  cards.paid = 1000;
   player.expBuff = {.itemId = 1, .leftSpins = 20, .multiply = 2};
   player.winBuff = {.itemId = 4, .startTime = 1'700'000'000, .duration = 3600, .multiply = 3};
   player.fishFood = 0;
@@ -211,6 +221,11 @@ TEST_F(SaveFileTest, EachValueOutsideWhatTheGameWritesIsBroughtBackAndSaidSoAndT
         "error:unpackSave purchaseProtectProbTimes -2 is out of range; it becomes 0",
         "error:unpackSave winMultiplyLeftSpins -4 is out of range; it becomes 0",
         "error:unpackSave extraFish.30 -60 is out of range; it becomes 0"}},
+      {"kept games that paid less than nothing",
+       [](PlayerRecord& p) { p.bonusPlays[3].paid = p.cardGames[1].paid = -300; },
+       [](PlayerRecord& p) { p.bonusPlays[3].paid = p.cardGames[1].paid = 0; },
+       {"error:unpackSave bonusPlays.3.paid -300 is out of range; it becomes 0",
+        "error:unpackSave cardGames.1.paid -300 is out of range; it becomes 0"}},
       {"free spins that are none",
        [](PlayerRecord& p) { p.freespins[1].freespin = -5; },
        [](PlayerRecord& p) { p.freespins.erase(1); },

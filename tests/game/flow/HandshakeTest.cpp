@@ -1,3 +1,6 @@
+#include "core/event/WEventDispatchQueue.h"
+#include "core/net/EventHttpProtocolMan.h"
+#include "core/stream/ProtocolCoder.h"
 #include "game/data/tuning/BetConfig.h"
 #include "platform/engine/app/Director.h"
 #include "services/ads/AdLogicMan.h"
@@ -143,13 +146,20 @@ INSTANTIATE_TEST_SUITE_P(Handshake, QuitOrder,
                          testing::Values(R"({"serverList": {"quit": 1, "retcode": 3}})",
                                          R"({"serverConfig": {"quit": 1}})"));
 
-TEST(Handshake, NothingAfterTheQuitOrderInItsListIsProcessed) {
+constexpr char kGrant[] = R"({"type": 22, "retcode": 0, "reward": 5000})";
+constexpr char kGateQuits[] = R"({"type": 3, "quit": 1})";
+
+/// A request, and the message of its answer that orders the game to quit.
+using QuittingAnswer = std::pair<C2SType, const char*>;
+
+class QuitOrderInAList : public testing::TestWithParam<QuittingAnswer> {};
+
+TEST_P(QuitOrderInAList, EndsItThere) {
+  const auto [request, quitting] = GetParam();
   FlowRig rig({.server = "{}"});
-  const char* grant = R"({"type": 22, "retcode": 0, "reward": 5000})";
   Json::Value list = json(R"({"type": 2})");
-  for (const char* message : {grant, R"({"type": 4, "serverTime": 1, "serverConfig": {"quit": 1}})", grant})
-    list["protocols"].append(message);
-  rig.server().setAnswer(kC2SGetServerInfo, list.toStyledString());
+  for (const char* message : {kGrant, quitting, kGrant}) list["protocols"].append(message);
+  rig.server().setAnswer(request, list.toStyledString());
   rig.launchGame();
 
   EXPECT_EQ(engine::Director::getInstance()->exitCode(), 0);
@@ -159,6 +169,28 @@ TEST(Handshake, NothingAfterTheQuitOrderInItsListIsProcessed) {
   std::filesystem::remove(logic().getDataPath());
   rig.run(31);
   EXPECT_FALSE(rig.saved());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handshake, QuitOrderInAList,
+    testing::Values(QuittingAnswer{kC2SGetServerList, kGateQuits},
+                    QuittingAnswer{kC2SGetServerInfo, R"({"type": 4, "serverTime": 1, "serverConfig": {"quit": 1}})"}),
+    [](const auto& info) { return info.index == 0 ? "Gate" : "ServerInformation"; });
+
+TEST(Handshake, TheGatesQuitOrderDropsTheAnswersThatWaitInItsFrame) {
+  FlowRig rig({.server = "{}"});
+  rig.launchGame();
+  const tav::HttpReq request;
+  const auto quit = tav::JsonProtocolCoder::getDefaultInstance()->decode(kGateQuits);
+  const auto grant = tav::JsonProtocolCoder::getDefaultInstance()->decode(kGrant);
+  tav::HttpProtocolEvent first(&request, quit.get());
+  tav::HttpProtocolEvent second(&request, grant.get());
+  tav::WEventDispatchQueue::getInstance()->add(tav::EventHttpProtocolMan::getInstance(), &first);
+  tav::WEventDispatchQueue::getInstance()->add(tav::EventHttpProtocolMan::getInstance(), &second);
+  rig.step();
+
+  EXPECT_EQ(engine::Director::getInstance()->exitCode(), 0);
+  EXPECT_EQ(game().coins, 200'000);
 }
 
 TEST(Handshake, AnotherVersionSuggestsAnUpdateInPlaceOfTheLaunchNotifications) {

@@ -26,10 +26,14 @@ std::string listOf(const std::vector<std::string>& texts) {
 
 TEST(Messages, EachOfTheTwentySixTypesHasItsRecordAndAProcessor) {
   for (int type = 1; type <= 26; ++type) {
+    const tav::DecodeBudget::Scope budget;
     const auto message = tav::Protocol::create(type);
     ASSERT_TRUE(message) << type;
     EXPECT_EQ(message->type, type);
     EXPECT_TRUE(tav::Processor::getProcessor(type)) << type;
+    // The record of a received message draws its size from the message's budget.
+    const size_t size = type == kS2CGetServerInfo ? sizeof(S2CGetServerInfo) : sizeof(tav::Protocol);
+    EXPECT_GE(tav::DecodeBudget::used(), size) << type;
   }
   EXPECT_FALSE(tav::Protocol::create(0));
   EXPECT_FALSE(tav::Protocol::create(27));

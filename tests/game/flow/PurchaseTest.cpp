@@ -7,6 +7,7 @@
 #include "game/flow/messages/MsgMan.h"
 #include "services/ads/AdLogicMan.h"
 #include "services/shop/ShopMan.h"
+#include "services/shop/fortumo/FortumoPurchaseHelper.h"
 #include "tests/game/flow/FlowRig.h"
 #include "tests/support/EarlierRun.h"
 #include "tests/support/Pump.h"
@@ -177,15 +178,28 @@ TEST(Purchase, OnePaidOfflineIsDeliveredAfterTheNextHandshake) {
   EXPECT_EQ(game().coins, 310'000);
 }
 
+/// Has the payment service tell the game once more of the payment that `verdict` confirmed, as it may.
+using Retelling = void (*)(const Json::Value& verdict);
+
+void retellFortumoPayment(const Json::Value& verdict) {
+  const auto text = [&](const char* member) { return verdict[member].asString(); };
+  tav::FortumoPurchaseHelper::getInstance()->onFinishPay(
+      tav::FortumoOnFinishPayEvent::kPaid, text("paymentCode"), verdict["messageId"].asInt64(), text("productId"),
+      text("price"), text("currency"), text("creditAmount"), text("creditName"));
+}
+
 /// The shop of a purchase platform, by its catalogue and the requests that carry its proof of payment.
 struct Seller {
   int platform;
   int catalogue;
   int request;
+  /// Null where the test cannot have the platform do it.
+  Retelling retell = nullptr;
 };
 
-const Seller kSellers[] = {{1, 6, 4},   {2, 8, 5},   {3, 14, 9}, {4, 15, 9},
-                           {5, 20, 11}, {6, 18, 10}, {7, 12, 7}, {8, 10, 6}};
+const Seller kSellers[] = {{1, 6, 4},  {2, 8, 5},   {3, 14, 9},
+                           {4, 15, 9}, {5, 20, 11}, {6, 18, 10, retellFortumoPayment},
+                           {7, 12, 7}, {8, 10, 6}};
 
 /// Every platform sells "pack", which brings 1000 coins, in a game that supports every platform that has a shop.
 GameOptions everyPlatformSelling() {
@@ -270,7 +284,7 @@ TEST_P(EachOrder, IsDeliveredOnceAndOnlyWhenThisGameAskedForIt) {
   const Seller seller = GetParam();
   const bool sells = seller.platform != PurchasePlatform::kAppStore;
   Json::Value request = json(R"({"productId": "pack", "orderId": "other", "signature": "sandbox", "paymentId": "other",
-      "messageId": 7, "orderIds": ["other"], "transactionId": "other"})");
+      "messageId": 7, "creditAmount": "1000", "orderIds": ["other"], "transactionId": "other"})");
   request["type"] = seller.request;
   request["purchasePlatform"] = seller.platform;
   const Json::Value unasked = answerTo(request);
@@ -298,6 +312,16 @@ TEST_P(EachOrder, IsDeliveredOnceAndOnlyWhenThisGameAskedForIt) {
   EXPECT_EQ(game().coins, owned);
   receive(rig, json(verdict));
   EXPECT_EQ(game().coins, owned);
+  if (!seller.retell) return;
+
+  // What this run knows of the order delivered before, it read back from the save.
+  buy(rig, "pack", seller.platform);
+  const size_t proofs = rig.server().requests(seller.request).size();
+  seller.retell(json(verdict));
+  rig.step(2);
+  expectOutcome(rig, "purchase.success");
+  EXPECT_EQ(game().coins, owned + 100'000);
+  EXPECT_EQ(rig.server().requests(seller.request).size(), proofs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, EachOrder, testing::ValuesIn(kSellers), [](const auto& info) {

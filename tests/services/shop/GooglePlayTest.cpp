@@ -60,6 +60,30 @@ TEST_F(GooglePlayTest, SubscriptionIsNeverConsumedAndEndsInFailure) {
   EXPECT_THAT(java.calls("GoogleIAB.consume"), IsEmpty());
 }
 
+TEST_F(GooglePlayTest, OnlyTheBoughtConsumablesOfTheInventoryAreConsumed) {
+  const struct {
+    const char* sku;
+    const char* itemType;
+    int purchaseState;
+  } purchases[] = {
+      {"bought", GooglePlayProduct::kConsumable, GooglePlayPurchase::kPurchased},
+      {"cancelled", GooglePlayProduct::kConsumable, 1},
+      {"refunded", GooglePlayProduct::kConsumable, 2},
+      {"club", GooglePlayProduct::kSubscription, GooglePlayPurchase::kPurchased},
+  };
+  GooglePlayInventory inventory;
+  for (const auto& each : purchases) {
+    GooglePlayPurchase& purchase = inventory.purchases[each.sku];
+    purchase.sku = purchase.orderId = each.sku;
+    purchase.itemType = each.itemType;
+    purchase.purchaseState = each.purchaseState;
+  }
+  install(kGooglePlay);
+  store->finishQueryInventory(GooglePlayEvent::kSuccess, &inventory);
+  java.settle();
+  EXPECT_THAT(java.calls("GoogleIAB.consume"), ElementsAre("GoogleIAB.consume(bought, bought)"));
+}
+
 TEST_F(GooglePlayTest, FailedConsumeIsFinishedAtTheNextInventory) {
   install(kGooglePlay);
   java.fail("GoogleIAB.consume");

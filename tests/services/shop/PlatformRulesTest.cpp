@@ -1,5 +1,6 @@
 #include "core/util/ManualClock.h"
 #include "services/shop/bshark/BSharkPurchaseHelper.h"
+#include "services/shop/fortumo/FortumoPurchaseHelper.h"
 #include "services/shop/mol/MOLPurchaseHelper.h"
 #include "tests/services/shop/Shops.h"
 
@@ -91,6 +92,17 @@ TEST_F(ShopTest, FortumoGrantsThePositiveCreditAmount) {
     answer.creditAmount = creditAmount;
     EXPECT_EQ(shop(Platform::kFortumo).calculateBoughtVirtualCurrency(&answer, nullptr, 150), coins) << creditAmount;
   }
+}
+
+TEST_F(ShopTest, FortumoTellingOfADeliveredPaymentAgainIsNotVerifiedAgain) {
+  install(Platform::kFortumo);
+  java.setReply("FortumoPay.messageId", "7");
+  buy(Platform::kFortumo);
+  verify(Platform::kFortumo);
+  FortumoPurchaseHelper::getInstance()->onFinishPay(FortumoOnFinishPayEvent::kPaid, "order", 7, "coins", "$4.99", "USD",
+                                                    "1000", "coins");
+  EXPECT_THAT(takeCallbacks(), ElementsAre("start", "paid 7", "delivered 100000 7"));
+  EXPECT_THAT(requests, SizeIs(1));
 }
 
 TEST_F(ShopTest, BSharkChargesAsOftenAsTheProductSays) {

@@ -159,6 +159,45 @@ TEST(Gifts, ARewardedVideoPays) {
   EXPECT_EQ(rig.game().coins, kStart + 10'000);
 }
 
+/// The gift's title and the news from the server that ./play starts, as a player of the locale reads them.
+struct ServerTexts {
+  const char* locale;
+  const char* gift;
+  std::vector<std::string> news;
+};
+
+class LocalServerTexts : public testing::TestWithParam<ServerTexts> {};
+
+TEST_P(LocalServerTexts, AreInThePlayersLanguage) {
+  const ServerTexts& texts = GetParam();
+  PopupRig rig({.server = test::playOverlay(), .rig = {.locale = texts.locale}});
+  rig.launchAs({.edit = [](PlayerRecord& player) { player.latestNewsDate.clear(); }});
+  rig.settle();
+  rig.screenshot(std::string("gift-") + texts.locale);
+  EXPECT_TRUE(rig.showsText(texts.gift));
+  rig.chooseText("reward.accept");
+  while (rig.find<tav::ModalLayer>()) rig.choose("close_btn");
+
+  rig.choose("news_btn");
+  rig.screenshot(std::string("news-") + texts.locale);
+  for (const std::string& item : texts.news) EXPECT_TRUE(rig.showsText(item)) << item;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LocalServerTexts,
+    testing::Values(
+        ServerTexts{"en_US",
+                    "Welcome gift",
+                    {"The gift sleigh flies over the map once a day. Tap it, and open what it drops!",
+                     "Fish food on the reels feeds your tank. Add more fish, and collect their coins every hour.",
+                     "Welcome! Level up to open 21 machines on three maps, with bonus games in all of them."}},
+        ServerTexts{"zh_CN",
+                    "欢迎礼物",
+                    {"礼物雪橇每天飞过地图一次。点一下它，打开它掉下的礼物！",
+                     "转轮上的鱼食会喂给鱼缸里的小鱼。放入更多小鱼，每小时收取它们的金币。",
+                     "欢迎！升级即可开启三张地图上的21台机台，每台都有奖励游戏。"}}),
+    [](const auto& info) { return std::string(info.param.locale); });
+
 TEST(Lottery, CoinsAreTakenOnceAndLeavingWithoutThemAsksFirst) {
   PopupRig rig(sleighWith(R"({"type": 1, "param1": 4200})"));
   rig.launchAs({});

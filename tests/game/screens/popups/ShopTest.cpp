@@ -1,6 +1,7 @@
 #include "core/app/PlatformIds.h"
 #include "core/stream/Processor.h"
 #include "core/stream/ProtocolCoder.h"
+#include "core/util/Format.h"
 #include "game/screens/popups/OutOfMoneyPopup.h"
 #include "game/screens/popups/PurchasePlatformPopup.h"
 #include "game/screens/popups/ShopPopup.h"
@@ -58,6 +59,40 @@ TEST(Shop, ListsOnlyWhatItCanShowAndBuysTheProductOnTheRowWhateverCatalogueArriv
   rig.awaitPurchase();
   EXPECT_EQ(rig.game().coins, kStart + 900);
 }
+
+class OpenShop : public testing::TestWithParam<const char*> {};
+
+TEST_P(OpenShop, ShowsOnEveryRowWhatItsPurchaseBringsAndChoosesTheBestValueFirst) {
+  const std::string small = R"({"productId": "small", "skuType": "inapp", "quantity": 50000, "originQuantity": 50000,
+      "price": "$1", "showInShop": 1})";
+  const std::string large = R"({"productId": "large", "skuType": "inapp", "quantity": 90000, "originQuantity": 90000,
+      "price": "$2", "showInShop": 1, "bestValue": 1})";
+  PopupRig rig({.server = R"({"messages": [{"type": 8, "products": [)" + small + "," + large + R"(]}],
+      "serverConfig": {"notifications": [{"notifyId": 0, "valid": 1}], "discountPercents": {"0": 200}}})",
+                .rig = {.locale = GetParam()}});
+  rig.launchAs({});
+  rig.choose("shop_btn");
+
+  // The first purchase of coins counts double, and ends the offer.
+  const struct {
+    std::vector<std::string> rows;
+    int64_t coins;
+  } purchases[] = {
+      {{"1000", "1800", "×2"}, kStart + 180'000},
+      {{"500", "900"}, kStart + 270'000},
+  };
+  for (const auto& purchase : purchases) {
+    SCOPED_TRACE(purchase.coins);
+    rig.screenshot(tav::formatText("shop-%s-%d-bought", GetParam(), &purchase - purchases));
+    for (const std::string& text : purchase.rows) EXPECT_TRUE(rig.showsText(text)) << text;
+    EXPECT_EQ(rig.showsText("×2"), purchase.rows.size() == 3);
+    rig.chooseText("shop.buy");
+    rig.awaitPurchase();
+    EXPECT_EQ(rig.game().coins, purchase.coins);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OpenShop, testing::Values("en_US", "zh_CN"));
 
 TEST(Shop, APlayerWhoRunsOutOfCoinsBuysSomeAndSpinsOn) {
   PopupRig rig;

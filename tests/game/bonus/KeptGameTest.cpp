@@ -1,0 +1,336 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "game/bonus/BonusScene.h"
+#include "game/bonus/doublewin/DoubleWinScene.h"
+#include "game/data/tuning/BetConfig.h"
+#include "game/data/tuning/ConfigMan.h"
+#include "game/flow/LogicMan.h"
+#include "game/screens/common/ShowUtils.h"
+#include "game/screens/slot/SlotScene.h"
+#include "platform/engine/scene/CharMapLabel.h"
+#include "tests/game/bonus/BonusRig.h"
+#include "tests/support/EarlierRun.h"
+
+// A bonus game that the player's run of the game leaves in the middle goes on at the next visit of its machine, from
+// the player file alone: the moves made stay made and paid once, and the rest plays to what the whole game would have.
+
+namespace {
+
+using namespace engine;
+using test::BonusRig;
+
+/// One family's game, and how a player makes a move in it.
+struct Family {
+  const char* name;
+  int machine;
+  /// Puts the tables in force that the game is dealt on, in every run of the game.
+  std::function<void()> tune;
+  /// Moves that settle before the run is cut; the one after them is cut off as it is made.
+  int settledMoves;
+  /// How long the cut move runs before the end.
+  double cutAfter;
+  /// What the screen is to show of the moves made, as the game opens again.
+  std::function<void(BonusRig&)> expectMade;
+};
+
+std::string nameOf(const testing::TestParamInfo<Family>& family) { return family.param.name; }
+void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
+
+int shownDigit(const BonusRig& rig) {
+  for (const CharMapLabel* label : rig.findAll<CharMapLabel>()) {
+    if (label->picture().name.find("bonus_digit") != std::string::npos) return std::stoi(label->text());
+  }
+  return 0;
+}
+
+bool isPlaying(const BonusRig& rig) { return rig.find<BonusScene>() != nullptr; }
+
+/// Waits until the game takes a move or has ended.
+void settle(BonusRig& rig) {
+  rig.runUntil([&] { return !isPlaying(rig) || !rig.choices().empty(); });
+}
+
+/// One move, chosen as a careful player would, so that the whole game's win depends on its deal alone.
+void move(BonusRig& rig) {
+  if (rig.showsPicture("hilo_high_btn")) return rig.tapPicture(shownDigit(rig) < 5 ? "hilo_high_btn" : "hilo_low_btn");
+  rig.tap(rig.choices().front());
+}
+
+/// Plays on to the end; gives the game's whole win.
+int64_t playOut(BonusRig& rig) {
+  for (settle(rig); isPlaying(rig); settle(rig)) move(rig);
+  return BonusRig::result().bonusWin;
+}
+
+size_t countOf(const BonusRig& rig, const char* picture) { return rig.pictures(picture).size(); }
+
+void climbToTheTopClass() {
+  ConfigMan::getInstance()->setRouletteProbs({{1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 1}}, {{1, 7}, {10, 70}});
+}
+
+const Family kFamilies[] = {
+    // The fifth guess is the last that is right: the third, cut off as its digit rolls, is to be lit and paid.
+    {"HigherOrLower", 3,
+     [] {
+       ConfigMan::getInstance()->setHiloBonusGameProbs({0, 0, 0, 0, 1}, {3, 4, 5, 6, 7, 8});
+     },
+     2, 0.5,
+     [](BonusRig& rig) {
+       settle(rig);
+       EXPECT_EQ(countOf(rig, "hilo_coin_highlight"), 3U);
+       EXPECT_EQ(rig.winShown(), ShowUtils::showCoin(int64_t{5} * BetConfig::getBet(rig.game().betLevel)));
+     }},
+    {"HigherOrLowerOnTheScroll", 5,
+     [] {
+       ConfigMan::getInstance()->setHiloBonusGameProbs({0, 0, 1}, {3, 4, 5});
+     },
+     1, 0.1,
+     [](BonusRig& rig) {
+       settle(rig);
+       EXPECT_EQ(countOf(rig, "hilo_coin_highlight"), 2U);
+     }},
+    {"ChooseUntilStop", 6, [] { ConfigMan::getInstance()->setChooseBonusGameProbs({1}, {15}); }, 0, 0,
+     [](BonusRig& rig) {
+       EXPECT_EQ(rig.choices().size(), 9U);
+       EXPECT_EQ(rig.findAll<CharMapLabel>().size(), 1U);
+       EXPECT_NE(rig.winShown(), "0");
+     }},
+    {"MatchTwo", 2, [] {}, 1, 0.6, [](BonusRig& rig) { EXPECT_EQ(rig.choices().size(), 14U); }},
+    // Cut off as the pair pulses, before it pays.
+    {"MatchTwoPairFound", 7, [] { ConfigMan::getInstance()->setMatchTwoBonusGameProbs({1}, {15}); }, 1, 0.6,
+     [](BonusRig& rig) {
+       EXPECT_TRUE(rig.choices().empty());
+       EXPECT_EQ(rig.findAll<CharMapLabel>().size(), 2U);
+     }},
+    {"MatchTwoBehindTheDoors", 4, [] {}, 1, 0.6,
+     [](BonusRig& rig) {
+       settle(rig);
+       EXPECT_EQ(rig.choices().size(), 14U);
+     }},
+    // The first spin climbs, and the next level pays its highest class.
+    {"PrizeWheel", 1, climbToTheTopClass, 0, 1,
+     [](BonusRig& rig) {
+       settle(rig);
+       EXPECT_TRUE(rig.showsPicture("roulette/bg2.jpg"));
+     }},
+    // Cut off as the paying spin turns, the wheel shows where it stopped and pays that.
+    {"PrizeWheelStopping", 1, climbToTheTopClass, 1, 2,
+     [](BonusRig& rig) {
+       EXPECT_TRUE(rig.choices().empty());
+       EXPECT_EQ(rig.winShown(), ShowUtils::showCoin(int64_t{70} * BetConfig::getBet(rig.game().betLevel)));
+     }},
+};
+
+/// The game as it opens: won, on the family's tables, with the same draws in every run.
+void openGame(BonusRig& rig, const Family& family) {
+  rig.winBonusGame(family.machine);
+  family.tune();
+  rig.restartBonusGame();
+}
+
+class KeptBonusGame : public testing::TestWithParam<Family> {};
+
+TEST_P(KeptBonusGame, GoesOnWhereItWasCutOffAndPaysWhatTheWholeGameWould) {
+  const Family& family = GetParam();
+  const int64_t whole = std::stoll(test::earlierRun([&] {
+    BonusRig rig;
+    openGame(rig, family);
+    return std::to_string(playOut(rig));
+  }));
+
+  std::istringstream cut(test::earlierRun([&] {
+    BonusRig rig;
+    openGame(rig, family);
+    for (int moves = 0; moves < family.settledMoves; ++moves) {
+      settle(rig);
+      move(rig);
+    }
+    settle(rig);
+    move(rig);
+    rig.run(family.cutAfter);
+    EXPECT_TRUE(isPlaying(rig)) << "the cut falls within the game";
+    return std::to_string(rig.game().coins) + " " + std::to_string(BonusRig::result().bonusWin);
+  }));
+  int64_t coinsAtCut = 0;
+  int64_t paidAtCut = 0;
+  cut >> coinsAtCut >> paidAtCut;
+
+  BonusRig rig;
+  rig.launchGame();
+  family.tune();
+  EXPECT_EQ(rig.game().coins, coinsAtCut);
+  LogicMan::getInstance()->enterSlot(family.machine);
+  rig.waitFor<BonusScene>();
+  rig.step();
+  family.expectMade(rig);
+  rig.screenshot(std::string("kept-") + family.name);
+
+  const int64_t total = playOut(rig);
+  EXPECT_EQ(total, whole);
+  EXPECT_EQ(rig.game().coins, coinsAtCut - paidAtCut + whole) << "what was paid before the cut is not paid again";
+  rig.finishRound();
+  EXPECT_FALSE(LogicMan::getInstance()->isBonusGameOwed());
+  EXPECT_TRUE(rig.game().bonusPlays.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, KeptBonusGame, testing::ValuesIn(kFamilies), nameOf);
+
+/// A kept game that a save holds and that no deal could have led to.
+struct Damage {
+  const char* name;
+  int machine;
+  int gameId;
+  std::vector<int> deal;
+  std::vector<BonusPick> picks;
+  int64_t paid;
+};
+
+std::string nameOfDamage(const testing::TestParamInfo<Damage>& damage) { return damage.param.name; }
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+const std::vector<int> kChooseDeal{3, 4, 0, 5, 5, 5, 5, 5, 5, 5};
+
+const Damage kDamages[] = {
+    {"PickBeyondTheObjects", 6, 6, kChooseDeal, {{12, 3}}, 300},
+    {"ObjectOpenedTwice", 6, 6, kChooseDeal, {{1, 3}, {1, 4}}, 700},
+    {"ValueThatWasNotDealt", 6, 6, kChooseDeal, {{1, 9}}, 900},
+    {"DealWithoutAStop", 6, 6, {3, 4, 5, 5, 5, 5, 5, 5, 5, 5}, {{1, 3}}, 300},
+    {"GameOfAnotherFamily", 6, 3, {2, 5}, {{1, 7}}, 300},
+    {"DigitAGuessCannotBring", 3, 3, {2, 5}, {{1, 3}}, 300},
+    {"LastWinAboveTheLadder", 3, 3, {40, 5}, {{1, 7}}, 300},
+    {"TileBeyondTheBoard", 2, 2, {3, 4, 5, 3}, {{16, 3}}, 0},
+    {"DeckWithoutAPair", 2, 2, {3, 4, 5, 7}, {{0, 3}}, 0},
+    {"WheelLevelThatIsNotTuned", 1, 1, {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}, {{0, 0}, {0, 0}, {0, 0}}, 0},
+    {"WheelWithoutItsClimb", 1, 1, {1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}, {{0, 0}}, 0},
+};
+
+class DamagedKeptGame : public testing::TestWithParam<Damage> {};
+
+// One that had paid is over with what it paid; one that had not is dealt anew.
+TEST_P(DamagedKeptGame, IsDroppedWithALogLineAndTakesNothingBack) {
+  const Damage& damage = GetParam();
+  BonusRig rig;
+  constexpr int64_t kCoins = 5'000'000;
+  rig.launchAs(
+      {.level = test::kTopLevel, .coins = kCoins, .machine = damage.machine, .edit = [&](PlayerRecord& player) {
+         BonusPlay& kept = player.bonusPlays[damage.machine];
+         kept.gameId = damage.gameId;
+         kept.betLevel = 1;
+         kept.deal = damage.deal;
+         kept.picks = damage.picks;
+         kept.paid = damage.paid;
+       }});
+  rig.runUntil([&] { return rig.log().contains("error:BonusScene::resumeKept"); });
+  EXPECT_TRUE(rig.game().bonusPlays.empty());
+  if (damage.paid > 0) {
+    rig.finishRound();
+    EXPECT_FALSE(isPlaying(rig));
+    EXPECT_EQ(rig.game().coins, kCoins);
+  } else {
+    rig.waitFor<BonusScene>();
+    EXPECT_GT(playOut(rig), 0);
+  }
+  EXPECT_FALSE(LogicMan::getInstance()->isBonusGameOwed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DamagedKeptGame, testing::ValuesIn(kDamages), nameOfDamage);
+
+TEST(KeptBonusGameSave, PaidMoreThanItsMovesPayIsHeldToWhatTheyPay) {
+  BonusRig rig;
+  constexpr int64_t kCoins = 5'000'000;
+  rig.launchAs({.level = test::kTopLevel, .coins = kCoins, .machine = 6, .edit = [](PlayerRecord& player) {
+                  player.bonusPlays[6] = {};
+                  BonusPlay& kept = player.bonusPlays[6];
+                  kept.gameId = 6;
+                  kept.betLevel = 1;
+                  kept.deal = kChooseDeal;
+                  kept.picks = {{4, 3}};
+                  kept.paid = 4'000'000;
+                }});
+  rig.waitFor<BonusScene>();
+  EXPECT_TRUE(rig.log().contains("more than its moves pay"));
+  const int64_t bet = BetConfig::getBet(1);
+  EXPECT_EQ(BonusRig::result().bonusWin, 3 * bet);
+  EXPECT_EQ(playOut(rig), (3 + 4) * bet - (3 + 4) * bet / 2);
+  EXPECT_EQ(rig.game().coins, kCoins + 4 * bet - (3 + 4) * bet / 2);
+}
+
+/// The cards on show, from the oldest.
+std::string rowOf(const BonusRig& rig) {
+  std::vector<const Sprite*> row;
+  for (const Sprite* card : rig.pictures("ui/dbg/")) {
+    if (card->frame()->name.find('_') != std::string::npos && card->scale().y < 1) row.push_back(card);
+  }
+  std::ranges::sort(row, [](const Sprite* a, const Sprite* b) { return a->position().x > b->position().x; });
+  std::string names;
+  for (const Sprite* card : row) names += card->frame()->name + " ";
+  return names;
+}
+
+/// The card table goes on from where it was left, from the player file alone, with its stake in play.
+TEST(KeptCardGame, ComesBackWithTheSameStakeAndRowAndEndsOnce) {
+  constexpr int kMachine = 1;
+  constexpr int64_t kStake = 1000;
+  std::istringstream left(test::earlierRun([&] {
+    BonusRig rig;
+    rig.launchAs({.coins = 100'000, .machine = kMachine});
+    // Right guesses until the stake has grown; a wrong one ends the table, which is then sat at again.
+    while (BonusRig::result().lastWin <= kStake) {
+      if (!rig.find<DoubleWinScene>()) {
+        rig.finishRound();
+        BonusRig::result().lastWin = kStake;
+        LogicMan::getInstance()->startDoubleWinGame();
+        rig.step();
+      }
+      rig.tapPicture("dbg/red_btn");
+      rig.run(0.3);
+      if (BonusRig::result().lastWin == 0) rig.run(2.5);
+      rig.run(0.7);
+    }
+    return std::to_string(rig.game().coins) + " " + std::to_string(BonusRig::result().lastWin) + " " + rowOf(rig);
+  }));
+  int64_t coins = 0;
+  int64_t stake = 0;
+  left >> coins >> stake;
+  std::string row;
+  std::getline(left >> std::ws, row);
+
+  BonusRig rig;
+  rig.launchGame();
+  EXPECT_EQ(rig.game().coins, coins);
+  LogicMan::getInstance()->enterSlot(kMachine);
+  rig.waitFor<DoubleWinScene>();
+  rig.step();
+  rig.screenshot("kept-cards");
+  EXPECT_EQ(BonusRig::result().lastWin, stake);
+  EXPECT_EQ(rig.winShown(), ShowUtils::showCoin(stake));
+  EXPECT_EQ(rowOf(rig), row);
+  EXPECT_EQ(std::ranges::count(row, ' '), DoubleWinRule::kShown) << row;
+  EXPECT_EQ(rig.game().coins, coins);
+
+  rig.tap(test::kBackButton);
+  rig.finishRound();
+  EXPECT_TRUE(rig.find<SlotScene>());
+  EXPECT_EQ(BonusRig::result().lastWin, stake);
+  EXPECT_EQ(rig.game().coins, coins);
+  EXPECT_TRUE(rig.game().cardGames.empty());
+}
+
+TEST(KeptCardGame, StakesNoMoreThanTheBalanceHoldsWhenItComesBack) {
+  static constexpr int kMachine = 1;
+  BonusRig rig;
+  rig.launchAs({.coins = 1500, .machine = kMachine, .edit = [](PlayerRecord& player) {
+                  BonusPlay& kept = player.cardGames[kMachine];
+                  kept.deal = {105, 212, 301, 413, 402};
+                  kept.picks = {{static_cast<int>(Guess::kRed), 407}};
+                  kept.paid = 1000;
+                }});
+  rig.waitFor<DoubleWinScene>();
+  EXPECT_TRUE(rig.log().contains("over the balance; it becomes 1500"));
+  EXPECT_EQ(BonusRig::result().lastWin, 1500);
+  EXPECT_EQ(rig.winShown(), ShowUtils::showCoin(1500));
+}
+
+}  // namespace
