@@ -45,7 +45,7 @@ float widthOf(std::span<const float> advances, size_t begin, size_t end) {
 /// a question mark with the word before it: to the latest break that gives the last line enough and still fits it.
 void lengthenLastLine(std::u32string_view text, std::span<const float> advances, float maxWidth, Line& above,
                       Line& last) {
-  const auto shown = [&](size_t begin) { return last.end - begin - std::count(&text[begin], &text[last.end], U' '); };
+  const auto shown = [&](size_t begin) { return last.end - begin - std::count(text.begin() + begin, text.begin() + last.end, U' '); };
   if (last.end == last.begin || shown(last.begin) >= kShortestLastLine || !isCjk(text[last.begin])) return;
   for (size_t begin = last.begin - 1; begin > above.begin; --begin) {
     if (text[begin] == U' ') continue;
