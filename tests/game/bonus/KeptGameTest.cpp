@@ -115,6 +115,12 @@ const Family kFamilies[] = {
        settle(rig);
        EXPECT_TRUE(rig.showsPicture("roulette/bg2.jpg"));
      }},
+    // The cruise leads to another machine's wheel, which it keeps as its own.
+    {"PrizeWheelOfAnotherMachine", 21, climbToTheTopClass, 0, 1,
+     [](BonusRig& rig) {
+       settle(rig);
+       EXPECT_TRUE(rig.showsPicture("sydney/bonusgame_bg2.jpg"));
+     }},
     // Cut off as the paying spin turns, the wheel shows where it stopped and pays that.
     {"PrizeWheelStopping", 1, climbToTheTopClass, 1, 2,
      [](BonusRig& rig) {
@@ -204,6 +210,8 @@ const Damage kDamages[] = {
     {"DeckWithoutAPair", 2, 2, {3, 4, 5, 7}, {{0, 3}}, 0},
     {"WheelLevelThatIsNotTuned", 1, 1, {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}, {{0, 0}, {0, 0}, {0, 0}}, 0},
     {"WheelWithoutItsClimb", 1, 1, {1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}, {{0, 0}}, 0},
+    // Its pair would pay a negative win, and so take coins.
+    {"DeckWithAValueBelowNothing", 2, 2, {-5, 4, -5, 3}, {{0, -5}}, 0},
 };
 
 class DamagedKeptGame : public testing::TestWithParam<Damage> {};
