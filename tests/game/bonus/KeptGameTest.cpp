@@ -183,6 +183,35 @@ TEST_P(KeptBonusGame, GoesOnWhereItWasCutOffAndPaysWhatTheWholeGameWould) {
 
 INSTANTIATE_TEST_SUITE_P(Families, KeptBonusGame, testing::ValuesIn(kFamilies), nameOf);
 
+/// What the wheel's sectors show, in their order.
+std::string sectorsOf(const BonusRig& rig) {
+  std::string sectors;
+  for (const Label* label : rig.findAll<Label>(rig.picture("/roulette.png"))) sectors += label->text() + " ";
+  return sectors;
+}
+
+TEST(KeptBonusGame, WheelCutOffAtTheLevelItClimbedToShowsThatLevelAsItWas) {
+  const std::string atCut = test::earlierRun([] {
+    BonusRig rig;
+    rig.winBonusGame(1);
+    climbToTheTopClass();
+    rig.restartBonusGame();
+    settle(rig);
+    move(rig);
+    settle(rig);
+    EXPECT_TRUE(rig.showsPicture("roulette/bg2.jpg"));
+    return sectorsOf(rig);
+  });
+
+  BonusRig rig;
+  rig.launchGame();
+  climbToTheTopClass();
+  LogicMan::getInstance()->enterSlot(1);
+  rig.waitFor<BonusScene>();
+  rig.step();
+  EXPECT_EQ(sectorsOf(rig), atCut);
+}
+
 /// A kept game that a save holds and that no deal could have led to.
 struct Damage {
   const char* name;
