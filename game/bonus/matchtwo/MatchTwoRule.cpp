@@ -22,7 +22,9 @@ MatchTwoRule::MatchTwoRule(const Weights& probs, const std::vector<int>& payout)
 std::optional<MatchTwoRule> MatchTwoRule::dealt(std::vector<int> deck, int tiles) {
   MatchTwoRule rule;
   rule._deck = std::move(deck);
-  if (!rule.findPair() || rule._pairSecondPos >= static_cast<size_t>(tiles)) return std::nullopt;
+  // The pair of a value below nothing would take coins rather than pay them.
+  const bool isDealt = std::ranges::none_of(rule._deck, [](int value) { return value < 0; }) && rule.findPair();
+  if (!isDealt || rule._pairSecondPos >= static_cast<size_t>(tiles)) return std::nullopt;
   return rule;
 }
 

@@ -12,7 +12,8 @@ class MatchTwoRule {
   static constexpr int kNoTile = -1;
 
   MatchTwoRule(const Weights& probs, const std::vector<int>& payout);
-  /// The game of a deck that was dealt before, or none when `deck` holds no pair within `tiles` taps.
+  /// The game of a deck that was dealt before, or none when `deck` holds no pair within `tiles` taps, or a value below
+  /// nothing.
   static std::optional<MatchTwoRule> dealt(std::vector<int> deck, int tiles);
 
   /// Deals the next value to a tile.

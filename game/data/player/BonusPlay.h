@@ -13,8 +13,6 @@ struct BonusPick : tav::KeyedRecord<BonusPick> {
   int choice = 0;
   int shown = 0;
 
-  bool operator==(const BonusPick& other) const { return choice == other.choice && shown == other.shown; }
-
   static void fields(auto& self, auto&& visit) {
     visit("choice", self.choice);
     visit("shown", self.shown);

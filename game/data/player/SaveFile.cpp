@@ -35,6 +35,12 @@ void keepBuffInRange(const std::string& name, Buff& buff) {
   keepNotNegative(name + "StartTime", buff.startTime);
   keepNotNegative(name + "Duration", buff.duration);
   keepNotNegative(name + "LeftSpins", buff.leftSpins);
+  // A buff is timed or counted by spins, and the game ends one with its time or its last spin: a buff with neither
+  // left, which a start time brought back from below nothing can make, would multiply every spin for ever.
+  if (buff.multiply >= 1 && buff.startTime == 0 && buff.leftSpins == 0) {
+    engine::log("error:unpackSave ", name, " ", buff.multiply, " has no time and no spins left; it ends");
+    buff = {};
+  }
 }
 
 /// A save that holds more slots than the game has loses the piles beyond them only when no slot of its own is free.

@@ -115,6 +115,12 @@ const Family kFamilies[] = {
        settle(rig);
        EXPECT_TRUE(rig.showsPicture("roulette/bg2.jpg"));
      }},
+    // The cruise leads to another machine's wheel, which it keeps as its own.
+    {"PrizeWheelOfAnotherMachine", 21, climbToTheTopClass, 0, 1,
+     [](BonusRig& rig) {
+       settle(rig);
+       EXPECT_TRUE(rig.showsPicture("sydney/bonusgame_bg2.jpg"));
+     }},
     // Cut off as the paying spin turns, the wheel shows where it stopped and pays that.
     {"PrizeWheelStopping", 1, climbToTheTopClass, 1, 2,
      [](BonusRig& rig) {
@@ -177,6 +183,35 @@ TEST_P(KeptBonusGame, GoesOnWhereItWasCutOffAndPaysWhatTheWholeGameWould) {
 
 INSTANTIATE_TEST_SUITE_P(Families, KeptBonusGame, testing::ValuesIn(kFamilies), nameOf);
 
+/// What the wheel's sectors show, in their order.
+std::string sectorsOf(const BonusRig& rig) {
+  std::string sectors;
+  for (const Label* label : rig.findAll<Label>(rig.picture("/roulette.png"))) sectors += label->text() + " ";
+  return sectors;
+}
+
+TEST(KeptBonusGame, WheelCutOffAtTheLevelItClimbedToShowsThatLevelAsItWas) {
+  const std::string atCut = test::earlierRun([] {
+    BonusRig rig;
+    rig.winBonusGame(1);
+    climbToTheTopClass();
+    rig.restartBonusGame();
+    settle(rig);
+    move(rig);
+    settle(rig);
+    EXPECT_TRUE(rig.showsPicture("roulette/bg2.jpg"));
+    return sectorsOf(rig);
+  });
+
+  BonusRig rig;
+  rig.launchGame();
+  climbToTheTopClass();
+  LogicMan::getInstance()->enterSlot(1);
+  rig.waitFor<BonusScene>();
+  rig.step();
+  EXPECT_EQ(sectorsOf(rig), atCut);
+}
+
 /// A kept game that a save holds and that no deal could have led to.
 struct Damage {
   const char* name;
@@ -204,6 +239,8 @@ const Damage kDamages[] = {
     {"DeckWithoutAPair", 2, 2, {3, 4, 5, 7}, {{0, 3}}, 0},
     {"WheelLevelThatIsNotTuned", 1, 1, {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}, {{0, 0}, {0, 0}, {0, 0}}, 0},
     {"WheelWithoutItsClimb", 1, 1, {1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}, {{0, 0}}, 0},
+    // Its pair would pay a negative win, and so take coins.
+    {"DeckWithAValueBelowNothing", 2, 2, {-5, 4, -5, 3}, {{0, -5}}, 0},
 };
 
 class DamagedKeptGame : public testing::TestWithParam<Damage> {};

@@ -221,6 +221,16 @@ TEST_F(SaveFileTest, EachValueOutsideWhatTheGameWritesIsBroughtBackAndSaidSoAndT
         "error:unpackSave purchaseProtectProbTimes -2 is out of range; it becomes 0",
         "error:unpackSave winMultiplyLeftSpins -4 is out of range; it becomes 0",
         "error:unpackSave extraFish.30 -60 is out of range; it becomes 0"}},
+      {"buffs with no time and no spins left",
+       [](PlayerRecord& p) {
+         p.winBuff.startTime = -1;
+         p.expBuff.leftSpins = -2;
+       },
+       [](PlayerRecord& p) { p.winBuff = p.expBuff = {}; },
+       {"error:unpackSave expMultiplyLeftSpins -2 is out of range; it becomes 0",
+        "error:unpackSave expMultiply 2 has no time and no spins left; it ends",
+        "error:unpackSave winMultiplyStartTime -1 is out of range; it becomes 0",
+        "error:unpackSave winMultiply 3 has no time and no spins left; it ends"}},
       {"kept games that paid less than nothing",
        [](PlayerRecord& p) { p.bonusPlays[3].paid = p.cardGames[1].paid = -300; },
        [](PlayerRecord& p) { p.bonusPlays[3].paid = p.cardGames[1].paid = 0; },

@@ -60,16 +60,22 @@ TEST(Shop, ListsOnlyWhatItCanShowAndBuysTheProductOnTheRowWhateverCatalogueArriv
   EXPECT_EQ(rig.game().coins, kStart + 900);
 }
 
-class OpenShop : public testing::TestWithParam<const char*> {};
-
-TEST_P(OpenShop, ShowsOnEveryRowWhatItsPurchaseBringsAndChoosesTheBestValueFirst) {
+/// A shop of two packs of coins, 500 and the best value 900, while `offer` doubles them.
+test::GameOptions packsOnOffer(const std::string& offer, const char* locale = "en_US") {
   const std::string small = R"({"productId": "small", "skuType": "inapp", "quantity": 50000, "originQuantity": 50000,
       "price": "$1", "showInShop": 1})";
   const std::string large = R"({"productId": "large", "skuType": "inapp", "quantity": 90000, "originQuantity": 90000,
       "price": "$2", "showInShop": 1, "bestValue": 1})";
-  PopupRig rig({.server = R"({"messages": [{"type": 8, "products": [)" + small + "," + large + R"(]}],
-      "serverConfig": {"notifications": [{"notifyId": 0, "valid": 1}], "discountPercents": {"0": 200}}})",
-                .rig = {.locale = GetParam()}});
+  return {.server = R"({"messages": [{"type": 8, "products": [)" + small + "," + large + R"(]}],
+      "serverConfig": {"notifications": [)" +
+                    offer + R"(], "discountPercents": {"0": 200, "3": 200}}})",
+          .rig = {.locale = locale}};
+}
+
+class OpenShop : public testing::TestWithParam<const char*> {};
+
+TEST_P(OpenShop, ShowsOnEveryRowWhatItsPurchaseBringsAndChoosesTheBestValueFirst) {
+  PopupRig rig(packsOnOffer(R"({"notifyId": 0, "valid": 1})", GetParam()));
   rig.launchAs({});
   rig.choose("shop_btn");
 
@@ -93,6 +99,22 @@ TEST_P(OpenShop, ShowsOnEveryRowWhatItsPurchaseBringsAndChoosesTheBestValueFirst
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OpenShop, testing::Values("en_US", "zh_CN"));
+
+TEST(Shop, AnOfferThatEndsWhileTheShopIsOpenLeavesItsRowsAtOnce) {
+  // The rig's clocks start at noon on 15 January 2030; the offer ends a minute later.
+  PopupRig rig(packsOnOffer(R"({"notifyId": 3, "valid": 1, "notifyEndTime": 1894708860})"));
+  rig.launchAs({});
+  rig.choose("shop_btn");
+  EXPECT_TRUE(rig.showsText("1800") && rig.showsText("×2"));
+
+  rig.run(90);
+  ASSERT_TRUE(rig.find<ShopPopup>());
+  EXPECT_TRUE(rig.showsText("900"));
+  EXPECT_FALSE(rig.showsText("1800") || rig.showsText("×2"));
+  rig.chooseText("shop.buy");
+  rig.awaitPurchase();
+  EXPECT_EQ(rig.game().coins, kStart + 90'000);
+}
 
 TEST(Shop, APlayerWhoRunsOutOfCoinsBuysSomeAndSpinsOn) {
   PopupRig rig;
