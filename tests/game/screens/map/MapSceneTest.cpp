@@ -161,6 +161,8 @@ TEST_P(FirstView, HoldsThePlayersMachineAndItsArrowWholeAtEveryLevelThatOpensAMa
     const int level = ConfigMan::getInstance()->getSlotConfig(machine.id)->unlockLevel;
     if (level != SlotConfig::kSwitchedOff) levels.insert(std::max(level, 1));
   }
+  // The player who first met their machine cut off by the edge of the window.
+  levels.insert(40);
   for (const int level : levels) {
     rig.game().level = level;
     for (const catalogue::World& world : catalogue::kWorlds) {
