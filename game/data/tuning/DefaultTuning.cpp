@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/tuning/defaults/Defaults.h"
+#include "game/data/tuning/defaults/Unlocks.h"
 
 namespace {
 
@@ -59,6 +60,15 @@ void addDoublingItem(std::vector<Item>& items, int itemId, int spins, const char
   item.spin = spins;
 }
 
+/// Each map opens with its first machine; the last entry, negative, announces a map yet to come at that level.
+void fillMaps(ServerConfig& config) {
+  constexpr int kComingMapLevel = 300;
+  for (const catalogue::World& world : catalogue::kWorlds) {
+    config.mapUnlockLevels.push_back(defaults::levelsOf(world).first);
+  }
+  config.mapUnlockLevels.push_back(-kComingMapLevel);
+}
+
 void fillItems(ServerConfig& config) {
   addDoublingItem(config.limitedSpinExpMultiplyItemConfigs, 1, 20, "ui/icon/icon_item_doubleexp_20spins.png");
   addDoublingItem(config.limitedSpinWinMultiplyItemConfigs, 2, 20, "ui/icon/icon_item_doublewin_20spins.png");
@@ -76,7 +86,7 @@ ServerConfig defaultTuning() {
   fillMapPrizes(config);
   fillFish(config);
   fillItems(config);
-  config.mapUnlockLevels = {0, 80, 170, -300};
+  fillMaps(config);
   config.dailyFirstShareRewardCoins = 1'000;
   return config;
 }

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/util/Format.h"
 #include "game/data/catalogue/Worlds.h"
 #include "game/data/tuning/DefaultTuning.h"
+#include "game/data/tuning/defaults/Unlocks.h"
 #include "platform/engine/resource/FileUtils.h"
 #include "tests/support/rig/Rig.h"
 
@@ -34,6 +36,55 @@ TEST(Catalogue, PutsEveryMachineOnASpotOfItsMap) {
     EXPECT_EQ(std::ssize(world.machines), world.getSlotCount())
         << "map " << world.index << " has " << world.machines.size() << " spots for its " << world.getSlotCount()
         << " machines";
+  }
+}
+
+TEST(Catalogue, LaysEachMapsTrailThroughItsMachinesAtTheLevelsThatOpenThem) {
+  for (const catalogue::World& world : kWorlds) {
+    std::vector<defaults::TrailStop> stops;
+    ASSERT_NO_THROW(stops = defaults::trailOf(world)) << "map " << world.index;
+    const defaults::LevelSpan levels = defaults::levelsOf(world);
+    int star = 0;
+    for (const defaults::TrailStop stop : stops) {
+      if (stop.kind == defaults::TrailStop::Kind::kStar) {
+        EXPECT_EQ(stop.index, star++);
+        continue;
+      }
+      const catalogue::Machine& machine = *catalogue::findMachine(world.getStartSlotId() + stop.index);
+      EXPECT_EQ(defaults::unlockLevelOf(machine.id), levels.first + star) << nameOf(machine);
+    }
+    EXPECT_EQ(star, levels.end - levels.first) << "map " << world.index;
+  }
+}
+
+/// What the map art refuses, for it would draw a trail that leaves a machine out or stops short of one.
+TEST(Catalogue, NamesTheMachineOrMapWhoseTrailDoesNotFit) {
+  const catalogue::World& last = std::end(kWorlds)[-1];
+  const std::string map = "map " + std::to_string(last.index);
+  const catalogue::Machine& lastMachine = *catalogue::findMachine(last.getStartSlotId() + last.getSlotCount() - 1);
+  catalogue::World spotShort = last;
+  spotShort.machines = last.machines.first(last.machines.size() - 1);
+  const std::vector<catalogue::Spot> spots(last.machines.size() + 1);
+  catalogue::World spotOver = last;
+  spotOver.machines = spots;
+  catalogue::World starShort = last;
+  starShort.stars = last.stars.first(last.stars.size() - 1);
+  const defaults::LevelSpan levels = defaults::levelsOf(last);
+
+  const std::pair<catalogue::World, std::string> cases[] = {
+      {spotShort, nameOf(lastMachine) + " has no spot on " + map},
+      {spotOver,
+       tav::formatText("%s has %d spots for its %d machines", map.c_str(), spots.size(), last.getSlotCount())},
+      {starShort, tav::formatText("%s has %d stars for the %d levels from %d to %d", map.c_str(),
+                                  starShort.stars.size(), levels.end - levels.first, levels.first, levels.end)},
+  };
+  for (const auto& [world, fault] : cases) {
+    try {
+      defaults::trailOf(world);
+      ADD_FAILURE() << "no fault found; expected " << fault;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), fault);
+    }
   }
 }
 

@@ -56,6 +56,7 @@ TEST_F(TuningTest, TheBuiltInTuningIsUsableAndCoversEveryMachine) {
   EXPECT_THAT(config.fishEconomics.at(0), Pair(1060, 63));
   EXPECT_THAT(config.fishEconomics.at(209), Pair(8'480'000, 508'800));
   EXPECT_EQ(BetConfig::getMaxBetLevel(1), 4);
+  EXPECT_THAT(config.mapUnlockLevels, ElementsAre(0, 80, 170, -300)) << "each map opens with its first machine";
 }
 
 TEST_F(TuningTest, AnUnusableTableStaysAsItIsAndIsNamed) {

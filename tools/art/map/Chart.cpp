@@ -1,5 +1,7 @@
 #include "tools/art/map/Chart.h"
 
+#include "game/data/tuning/defaults/Unlocks.h"
+
 namespace art {
 namespace {
 
@@ -19,24 +21,11 @@ Path coastThrough(const std::vector<Point>& corners, Scatter& scatter) {
   return blob(coast);
 }
 
-Path trailOf(const catalogue::World& world, size_t firstLeg) {
-  constexpr size_t kLaterLegs = 10;
+Path trailOf(const catalogue::World& world) {
   std::vector<Point> stops;
-  size_t machine = 0;
-  for (size_t star = 0; star < world.stars.size(); ++star) {
-    const bool startsLeg = star == 0 || star == firstLeg + (machine - 1) * kLaterLegs;
-    if (startsLeg && machine < world.machines.size()) stops.push_back(Chart::at(world.machines[machine++]));
-    stops.push_back(Chart::at(world.stars[star]));
-  }
-  if (machine < world.machines.size()) {
-    const int place = static_cast<int>(machine);
-    const std::string map = "map " + std::to_string(world.index);
-    if (place >= world.getSlotCount()) {
-      throw std::runtime_error(map + " has " + std::to_string(world.machines.size()) + " spots for its " +
-                               std::to_string(world.getSlotCount()) + " machines");
-    }
-    throw std::runtime_error("machine " + std::string(catalogue::findMachine(world.firstSlotId + place)->name) +
-                             " has no star at which the trail of " + map + " reaches it");
+  for (const defaults::TrailStop stop : defaults::trailOf(world)) {
+    const bool machine = stop.kind == defaults::TrailStop::Kind::kMachine;
+    stops.push_back(Chart::at((machine ? world.machines : world.stars)[static_cast<size_t>(stop.index)]));
   }
   Path trail = curve(stops);
   if (!world.previous) return trail;
@@ -79,7 +68,7 @@ std::vector<Point> trace(const Path& path) {
 Chart::Chart(const catalogue::World& world)
     : world(world),
       table(Table::load("map/world" + std::to_string(world.index) + ".json")),
-      trail(trailOf(world, static_cast<size_t>(table["firstLeg"].number()))),
+      trail(trailOf(world)),
       _ways(trace(trail)) {
   Scatter scatter(world.index);
   for (const Table& island : table["islands"].rows()) {

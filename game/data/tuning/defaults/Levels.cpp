@@ -2,11 +2,10 @@
 #include <span>
 
 #include "game/data/tuning/defaults/Defaults.h"
+#include "game/data/tuning/defaults/Unlocks.h"
 
 namespace defaults {
 namespace {
-
-constexpr int kTopLevel = 210;
 
 /// A value that sets in at a player level. Coins and experience are in hundredths.
 struct Step {

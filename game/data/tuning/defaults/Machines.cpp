@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/tuning/defaults/Defaults.h"
+#include "game/data/tuning/defaults/Unlocks.h"
 
 namespace defaults {
 namespace {
@@ -164,14 +165,7 @@ void fillOdds(ServerConfig& config) {
       {1009,            30500, 31200, 33200},
   });
 }
-
-/// In the order of the catalogue's machines; they replace the catalogue's own.
-constexpr int kUnlockLevels[] = {
-    0, 7, 17, 27, 37, 47, 57, 67,
-    80, 90, 100, 110, 120, 130, 140, 150, 160,
-    170, 180, 190, 200,
-};
-static_assert(std::size(kUnlockLevels) == std::size(catalogue::kMachines), "every machine needs its unlock level");
+// clang-format on
 
 void fillUnlockLevels(ServerConfig& config) {
   for (size_t index = 0; index < std::size(kUnlockLevels); ++index) {
@@ -180,7 +174,6 @@ void fillUnlockLevels(ServerConfig& config) {
   // The server's tables end with a machine past the last, switched off; nothing looks it up.
   config.slotUnlockLevels[static_cast<int>(std::size(catalogue::kMachines)) + 1] = -1;
 }
-// clang-format on
 
 }  // namespace
 
