@@ -1,5 +1,6 @@
 #include "game/data/catalogue/Machines.h"
 #include "tests/robot/Robot.h"
+#include "tests/support/Levels.h"
 
 // SLOTS_ROBOT_SEED and SLOTS_ROBOT_SPINS choose another game, or a longer one.
 
@@ -30,10 +31,13 @@ void expectToHaveLeftAtEveryStage(const Robot::Memory& memory, std::vector<std::
 }
 
 TEST(Robot, PlaysEveryMachineAndBonusGame) {
-  const Robot::Memory memory = Robot::play(seed(), Player{.level = 205, .coins = 50'000'000}, spins());
+  const Robot::Memory memory =
+      Robot::play(seed(), Player{.level = levelOpeningEveryMachine(), .coins = 50'000'000}, spins());
   EXPECT_TRUE(memory.done);
-  EXPECT_EQ(memory.machinesPlayed.size(), std::size(catalogue::kMachines));
-  EXPECT_EQ(memory.bonusGamesPlayed.size(), std::size(catalogue::kMachines));
+  std::set<int> machines;
+  for (const catalogue::Machine& machine : catalogue::kMachines) machines.insert(machine.id);
+  EXPECT_EQ(memory.machinesPlayed, machines);
+  EXPECT_EQ(memory.bonusGamesPlayed, machines);
   expectToHaveLeftAtEveryStage(memory);
   EXPECT_THAT(memory.gamesCutOff, testing::IsSupersetOf(Robot::kSideGames));
   EXPECT_GT(memory.secondGamesTurnedAway, 0);

@@ -1,19 +1,27 @@
 #include "game/data/catalogue/Machines.h"
 #include "tests/game/flow/FlowRig.h"
+#include "tests/support/Levels.h"
 
 namespace test {
 namespace {
 
-class FirstMap : public testing::TestWithParam<std::pair<int, const char*>> {};
+/// A level, as it stands to the level that opens a map, and the map that the player starts on.
+struct Start {
+  int world;
+  int levelsOn;
+  const char* map;
+};
+
+class FirstMap : public testing::TestWithParam<Start> {};
 
 TEST_P(FirstMap, IsTheLastThatTheLevelHasOpened) {
   FlowRig rig;
-  rig.launchAs({.level = GetParam().first});
-  EXPECT_EQ(rig.screens.scene(), GetParam().second);
+  rig.launchAs({.level = firstLevelOf(GetParam().world) + GetParam().levelsOn});
+  EXPECT_EQ(rig.screens.scene(), GetParam().map);
 }
 
 INSTANTIATE_TEST_SUITE_P(Navigation, FirstMap,
-                         testing::Values(std::pair(79, "map 1"), std::pair(80, "map 2"), std::pair(400, "map 3")));
+                         testing::Values(Start{2, -1, "map 1"}, Start{2, 0, "map 2"}, Start{3, 230, "map 3"}));
 
 TEST(Navigation, OnlyAnOpenMachineIsEnteredAndOnlyFromTheMap) {
   FlowRig rig;

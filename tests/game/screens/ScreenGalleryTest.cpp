@@ -5,6 +5,7 @@
 #include "game/flow/LogicMan.h"
 #include "game/screens/slot/presentation/WinFlashes.h"
 #include "tests/game/screens/map/MapRig.h"
+#include "tests/support/Levels.h"
 #include "tests/support/rig/SlotRig.h"
 
 namespace {
@@ -29,7 +30,8 @@ class MachineGallery : public testing::TestWithParam<std::tuple<int, const char*
 };
 
 TEST_P(MachineGallery, EveryTextReads) {
-  rig.launchAs({.level = 205, .coins = 98'765'432'100, .machine = std::get<0>(GetParam())});
+  rig.launchAs(
+      {.level = test::levelOpeningEveryMachine(), .coins = 98'765'432'100, .machine = std::get<0>(GetParam())});
   rig.run(0.5);
   look("entered");
 
@@ -147,7 +149,7 @@ class FestiveMapGallery : public testing::TestWithParam<const char*> {
 
 /// Every world at night with its fireworks and the news, and the notice of a world that the player has not reached.
 TEST_P(FestiveMapGallery, EveryTextReadsAtNight) {
-  rig.launchAs({.level = 79});
+  rig.launchAs({.level = test::firstLevelOf(2) - 1});
   EventMan::getInstance()->dispatchEvent(kEventTypeLevelChanged);
   rig.run(1.3);
   look("night-1");

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/util/CommonUtils.h"
+#include "game/data/catalogue/Machines.h"
 #include "game/data/player/Game.h"
 #include "game/data/player/SaveFile.h"
 #include "game/flow/LogicMan.h"
@@ -38,8 +39,11 @@ void GameRig::launchAs(const Player& player) {
   launchGame();
   if (player.machine == 0) return;
   LogicMan::getInstance()->enterSlot(player.machine);
-  if (Game::getInstance()->curSlotId != player.machine)
-    throw std::invalid_argument("that machine is locked at this level");
+  if (Game::getInstance()->curSlotId != player.machine) {
+    const catalogue::Machine* machine = catalogue::findMachine(player.machine);
+    throw std::invalid_argument("machine " + (machine ? std::string(machine->name) : std::to_string(player.machine)) +
+                                " is locked at level " + std::to_string(player.level));
+  }
   step();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/widget/ScrollView.h"
 #include "services/ads/AdLogicMan.h"
 #include "tests/game/screens/map/MapRig.h"
+#include "tests/support/Levels.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(MapScene, OnlyATapOnAnOpenMachineEntersIt) {
 
 TEST(MapScene, TheHarboursLeadThroughAllThreeWorlds) {
   test::MapRig rig;
-  rig.launchAs({.level = 204});
+  rig.launchAs({.level = test::levelOpeningEveryMachine()});
   for (const int world : {3, 2}) {
     ASSERT_EQ(rig.map()->world().index, world);
     rig.screenshot("map-" + std::to_string(world));
@@ -59,10 +60,11 @@ TEST(MapScene, TheHarboursLeadThroughAllThreeWorlds) {
 
 TEST(MapScene, AWorldBeyondThePlayersLevelCanOnlyBeLookedAt) {
   test::MapRig rig;
-  rig.launchAs({.level = 79});
+  const int secondMap = test::firstLevelOf(2);
+  rig.launchAs({.level = secondMap - 1});
   rig.tapNextHarbour();
   rig.screenshot("new-world-awaiting");
-  EXPECT_THAT(rig.texts(rig.find<NewWorldPopup>()), Contains(HasSubstr("level 80")));
+  EXPECT_THAT(rig.texts(rig.find<NewWorldPopup>()), Contains(HasSubstr("level " + std::to_string(secondMap))));
 
   rig.tapText("Take a look");
   rig.step();
@@ -192,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, FirstView, testing::Values("en_US", "zh_CN")
 
 TEST(MapScene, EveryMachineStandsClearOfTheHeadUpDisplayAndTheChestWhereverTheMapIsScrolled) {
   test::MapRig rig({.server = "{}"});
-  rig.launchAs({.level = 204});
+  rig.launchAs({.level = test::levelOpeningEveryMachine()});
   for (const catalogue::World& world : catalogue::kWorlds) {
     rig.visit(world.index);
     tav::AdLogicMan::getInstance()->dispatchEvent(tav::kEventTypeEnableRewardedVideo);

@@ -6,6 +6,7 @@
 #include "game/screens/slot/reels/BoardGeometry.h"
 #include "game/screens/slot/reels/Suspense.h"
 #include "platform/engine/app/Director.h"
+#include "tests/support/Levels.h"
 #include "tests/support/rig/SlotRig.h"
 
 namespace {
@@ -153,11 +154,13 @@ TEST_F(Reels, SpinsReadNoFileTwice) {
 }
 
 TEST_F(Reels, EveryMachineHasAllThatItShows) {
-  rig.launchAs({.level = 205, .coins = 1'000'000'000'000});
+  rig.launchAs({.level = test::levelOpeningEveryMachine(), .coins = 1'000'000'000'000});
   for (const catalogue::Machine& each : catalogue::kMachines) {
+    SCOPED_TRACE("machine " + std::string(each.name));
     LogicMan::getInstance()->returnMap();
     LogicMan::getInstance()->enterSlot(each.id);
     rig.step();
+    ASSERT_TRUE(rig.board()) << "machine " << each.name << " does not open";
     rig.screenshot(tav::formatText("machine-%02d-entered", each.id));
     std::vector<int> symbols{kSymbolWild, kSymbolFishFood};
     for (int rank = 0; rank < each.layout->ordinarySymbols; ++rank) symbols.push_back(kSymbolFirstOrdinary + rank);

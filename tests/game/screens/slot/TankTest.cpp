@@ -7,6 +7,7 @@
 #include "game/flow/LogicMan.h"
 #include "game/screens/slot/controls/BuffDisplay.h"
 #include "game/screens/slot/tank/FishTank.h"
+#include "tests/support/Levels.h"
 #include "tests/support/Memory.h"
 #include "tests/support/rig/SlotRig.h"
 
@@ -95,7 +96,7 @@ TEST_F(Tank, ASaveThatHoldsCountlessDropsFillsTheTankAndNoMore) {
 class FullTank : public Tank, public testing::WithParamInterface<int> {};
 
 TEST_P(FullTank, TheNameStandsInFrontOfTheCoinsAndLeavesMoreThanHalfOfEachToTap) {
-  rig.launchAs({.level = 205, .machine = GetParam(), .edit = [](PlayerRecord& player) {
+  rig.launchAs({.level = test::levelOpeningEveryMachine(), .machine = GetParam(), .edit = [](PlayerRecord& player) {
                   player.fishCoin = 4000;
                   player.fishShowCoinCount = 30;
                   player.extraFishShowCoinCount = 10;
