@@ -15,7 +15,7 @@ bool hasFireworks(int slotId) {
 }  // namespace
 
 MapFireworks::MapFireworks(const catalogue::World& world) {
-  for (int i = 0; i < world.getSlotCount(); ++i) {
+  for (int i = 0; i < mapParts::placedMachines(world); ++i) {
     if (hasFireworks(world.getStartSlotId() + i)) {
       ui::add(this, ui::makeLoopingSprite("ui/map/fireworks.plist", 1), mapParts::at(world.getSlotIconPos(i)));
     }

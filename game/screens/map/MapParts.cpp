@@ -7,6 +7,10 @@ namespace mapParts {
 
 using namespace engine;
 
+int placedMachines(const catalogue::World& world) {
+  return std::min(world.getSlotCount(), static_cast<int>(world.machines.size()));
+}
+
 Action bobbing(float height, float sinkSeconds) {
   return act::forever(act::sequence({act::moveBy(0.5F, {0, height}), act::moveBy(sinkSeconds, {0, -height})}));
 }

@@ -9,6 +9,9 @@ namespace mapParts {
 
 constexpr engine::Vec2 at(catalogue::Spot spot) { return {spot.x, spot.y}; }
 
+/// How many of the world's machines, from its first, have a spot to stand on; the map shows no other.
+int placedMachines(const catalogue::World& world);
+
 /// Rises by `height` in half a second and sinks back, for ever.
 engine::Action bobbing(float height, float sinkSeconds);
 

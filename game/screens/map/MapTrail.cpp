@@ -12,6 +12,7 @@
 #include "game/screens/map/MapProgress.h"
 #include "game/screens/map/ResizableScrollMenu.h"
 #include "platform/engine/app/Director.h"
+#include "platform/engine/base/Log.h"
 
 using namespace engine;
 using namespace mapParts;
@@ -87,8 +88,15 @@ PlayersPlace addHereArrow(Node* mapLayer, Vec2 machine) {
 }  // namespace
 
 std::optional<PlayersPlace> addMapTrail(Node* mapLayer, const catalogue::World& world) {
+  // The map art refuses such a catalogue; should one come through anyway, its machine stays off the map.
+  const int placed = placedMachines(world);
+  for (int i = placed; i < world.getSlotCount(); ++i) {
+    engine::log("error:addMapTrail machine ", machineOf(world, i).name, " has no spot on map ", world.index,
+                " and is not shown");
+  }
+  if (placed == 0) return std::nullopt;
   std::vector<int> unlockLevels;
-  for (int i = 0; i < world.getSlotCount(); ++i) unlockLevels.push_back(machineOf(world, i).unlockLevel);
+  for (int i = 0; i < placed; ++i) unlockLevels.push_back(machineOf(world, i).unlockLevel);
   const auto progress = MapProgress::of(unlockLevels, world.getStarCount(), Game::getInstance()->level);
 
   // The stars come first, so that one close to a machine cannot cover its name.
@@ -98,7 +106,7 @@ std::optional<PlayersPlace> addMapTrail(Node* mapLayer, const catalogue::World& 
         ->setScale(lit ? kLitStarScale : 1);
   }
   std::vector<PlayersPlace> machines;
-  for (int i = 0; i < world.getSlotCount(); ++i) {
+  for (int i = 0; i < placed; ++i) {
     machines.push_back(
         addMachine(mapLayer, machineOf(world, i), at(world.getSlotIconPos(i)), progress.open[static_cast<size_t>(i)]));
   }

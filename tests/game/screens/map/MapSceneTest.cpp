@@ -5,9 +5,12 @@
 #include "core/util/Format.h"
 #include "game/data/event/EventMan.h"
 #include "game/data/tuning/ConfigMan.h"
+#include "game/screens/map/MapFireworks.h"
 #include "game/screens/map/MapProgress.h"
+#include "game/screens/map/MapTrail.h"
 #include "game/screens/map/MapTreasures.h"
 #include "game/screens/map/NewWorldPopup.h"
+#include "game/screens/map/ResizableScrollMenu.h"
 #include "platform/engine/app/Director.h"
 #include "platform/engine/widget/ScrollView.h"
 #include "services/ads/AdLogicMan.h"
@@ -120,6 +123,23 @@ TEST(MapScene, AMapThatHasLeftIsDeafAndSilent) {
   engine::Director::getInstance()->replaceScene(engine::make<engine::Scene>());
   rig.step();
   EXPECT_EQ(rig.sounds().music(), "");
+}
+
+/// The map art refuses a catalogue like this, but a map built from one still reads no further than its spots.
+TEST(MapScene, LeavesOutAMachineThatHasNoSpotAndNamesIt) {
+  test::MapRig rig;
+  rig.launchAs({.level = test::levelOpeningEveryMachine()});
+  ConfigMan::getInstance()->fireworksMask = {-1};
+  catalogue::World world = std::end(catalogue::kWorlds)[-1];
+  world.machines = world.machines.first(world.machines.size() - 1);
+  const catalogue::Machine& left = *catalogue::findMachine(world.getStartSlotId() + world.getSlotCount() - 1);
+
+  const auto layer = engine::make<engine::Node>();
+  addMapTrail(layer.get(), world);
+  EXPECT_EQ(rig.findAll<ResizableScrollMenu>(layer.get()).size(), world.machines.size());
+  EXPECT_TRUE(rig.log().contains(
+      tav::formatText("error:addMapTrail machine %s has no spot on map %d and is not shown", left.name, world.index)));
+  EXPECT_EQ(engine::make<MapFireworks>(world)->children().size(), world.machines.size());
 }
 
 const SlotConfig& machineOf(const catalogue::World& world, int index) {
