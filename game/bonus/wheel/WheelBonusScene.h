@@ -17,6 +17,7 @@ class WheelBonusScene : public BonusScene {
 
   /// Goes on from a kept game at its level, or where its last spin stopped.
   bool init(const BonusConfig* config) override;
+  const WheelTheme& theme() const { return _theme; }
 
  private:
   void initUI() override;

@@ -6,6 +6,7 @@
 #include "game/bonus/BonusScene.h"
 #include "game/bonus/doublewin/DoubleWinScene.h"
 #include "game/bonus/hilo/HiLoBonusScene.h"
+#include "game/bonus/wheel/WheelBonusScene.h"
 #include "game/data/tuning/BetConfig.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/data/tuning/TuningLimits.h"
@@ -237,10 +238,19 @@ TEST(MatchTwo, TilesTurnOneAtATimeAndBackDuringThePulsePaysNothing) {
   EXPECT_EQ(rig.game().coins, entry);
 }
 
-class PrizeWheel : public testing::TestWithParam<std::pair<int, const char*>> {};
+/// Each wheel of the catalogue, by the first machine that leads to it.
+std::vector<int> firstMachineOfEachWheel() {
+  std::vector<int> machines = test::firstMachineOfEachBonusGame();
+  std::erase_if(machines, [](int machine) {
+    return catalogue::bonusGame(catalogue::findMachine(machine)->bonusId)->family != catalogue::BonusFamily::kWheel;
+  });
+  return machines;
+}
+
+class PrizeWheel : public testing::TestWithParam<int> {};
 
 TEST_P(PrizeWheel, EachClimbShowsTheNextLevelsBackgroundAndTheLastPaysFromItsOwnLevel) {
-  const auto [machine, backgrounds] = GetParam();
+  const int machine = GetParam();
   BonusRig rig;
   rig.winBonusGame(machine);
   std::vector<Weights> probs(tuning::kPrizeWheelLevels, {1, 0, 0, 0, 0, 0, 0, 0});
@@ -250,6 +260,8 @@ TEST_P(PrizeWheel, EachClimbShowsTheNextLevelsBackgroundAndTheLastPaysFromItsOwn
   ConfigMan::getInstance()->setRouletteProbs(probs, payouts);
   rig.restartBonusGame();
   const int64_t entry = rig.game().coins;
+  const std::string backgrounds = rig.find<WheelBonusScene>()->theme().backgroundStem;
+  EXPECT_TRUE(rig.showsPicture(backgrounds + "1.jpg"));
 
   for (int level = 2; level <= tuning::kPrizeWheelLevels; ++level) {
     rig.tapPicture("play_btn");
@@ -267,9 +279,9 @@ TEST_P(PrizeWheel, EachClimbShowsTheNextLevelsBackgroundAndTheLastPaysFromItsOwn
   EXPECT_THAT(rig.choices(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wheels, PrizeWheel,
-                         testing::Values(std::pair(1, "roulette/bg"), std::pair(14, "snow/bonusgame_bg"),
-                                         std::pair(18, "sydney/bonusgame_bg")));
+INSTANTIATE_TEST_SUITE_P(Wheels, PrizeWheel, testing::ValuesIn(firstMachineOfEachWheel()), [](const auto& info) {
+  return std::string(catalogue::bonusGame(catalogue::findMachine(info.param)->bonusId)->theme);
+});
 
 class CardTable : public testing::Test {
  protected:
