@@ -190,12 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Welcome gift",
                     {"The gift sleigh flies over the map once a day. Tap it, and open what it drops!",
                      "Fish food on the reels feeds your tank. Add more fish, and collect their coins every hour.",
-                     "Welcome! Level up to open 21 machines on three maps, with bonus games in all of them."}},
+                     "Welcome! Level up to open machine after machine on three maps, each with its bonus game."}},
         ServerTexts{"zh_CN",
                     "欢迎礼物",
                     {"礼物雪橇每天飞过地图一次。点一下它，打开它掉下的礼物！",
                      "转轮上的鱼食会喂给鱼缸里的小鱼。放入更多小鱼，每小时收取它们的金币。",
-                     "欢迎！升级即可开启三张地图上的21台机台，每台都有奖励游戏。"}}),
+                     "欢迎！升级即可在三张地图上逐台开启机台，每台都有奖励游戏。"}}),
     [](const auto& info) { return std::string(info.param.locale); });
 
 TEST(Lottery, CoinsAreTakenOnceAndLeavingWithoutThemAsksFirst) {
