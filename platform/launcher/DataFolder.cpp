@@ -21,8 +21,9 @@ constexpr size_t kLongestProcessId = 20;
 
 std::string reason(int error) { return std::generic_category().message(error); }
 
-std::string cannotWrite(const fs::path& folder, int error) {
-  return "cannot write to " + folder.string() + ": " + reason(error) +
+/// `path` is what failed: the folder, the lock file in it, or the folder of the app's files.
+std::string cannotWrite(const fs::path& path, int error) {
+  return "cannot write to " + path.string() + ": " + reason(error) +
          ". Choose a folder that can be written with --data-dir DIR.";
 }
 
@@ -51,9 +52,11 @@ std::string holdDataFolder(const fs::path& folder) {
   if (const int error = makeFolder(folder)) return cannotWrite(folder, error);
 
   // A lock of flock(2) belongs to the open file, which the system closes with the process, killed or not.
+  // A link in the lock's place is refused rather than followed, and a pipe there does not hold the open up;
+  // anything but a plain file fails at the truncation below.
   const fs::path lockPath = folder / kLockName;
-  const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockMode);
-  if (lock < 0) return cannotWrite(folder, errno);
+  const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kLockMode);
+  if (lock < 0) return cannotWrite(lockPath, errno);
   const auto refuse = [lock](std::string line) {
     close(lock);
     return line;
@@ -71,10 +74,10 @@ std::string holdDataFolder(const fs::path& folder) {
 
   // Also a first write into the folder, which fails when the disk is full.
   const std::string processId = std::to_string(getpid()) + "\n";
-  if (ftruncate(lock, 0) != 0) return refuse(cannotWrite(folder, errno));
+  if (ftruncate(lock, 0) != 0) return refuse(cannotWrite(lockPath, errno));
   const ssize_t written = pwrite(lock, processId.data(), processId.size(), 0);
   if (written != static_cast<ssize_t>(processId.size()))
-    return refuse(cannotWrite(folder, written < 0 ? errno : ENOSPC));
+    return refuse(cannotWrite(lockPath, written < 0 ? errno : ENOSPC));
 
   const fs::path files = folder / kFilesName;
   if (const int error = makeFolder(files)) return refuse(cannotWrite(files, error));

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <filesystem>
 
 #include "platform/launcher/JavaMachine.h"
 #include "tests/support/TempFolder.h"
@@ -23,20 +26,41 @@ TEST(Launcher, ExplainsItselfAndWhatKeepsItFromStarting) {
   EXPECT_THAT(launch("--fast"), Pair(2, HasSubstr("unknown option --fast")));
 }
 
-// A file stands in for a folder that the system will not let the game write, as the tests may run as root.
-TEST(Launcher, NamesTheFolderThatItCannotWriteAndTheSystemsReason) {
+// Each case fails as it would for root too: a file stands in for a folder that the system will not let the game write,
+// and the lock's place holds what is no plain file. The line names what failed, not the folder around it.
+TEST(Launcher, NamesWhatItCannotWriteAndTheSystemsReason) {
   const test::TempFolder folder;
   const std::string plain = folder.write("plain", "not a folder");
   const std::string files = folder.write("data/files", "not a folder either");
-  const std::pair<std::string, std::string> cases[] = {
-      {plain, plain}, {folder / "data", files}, {"/dev/null/数据", "/dev/null/数据"}};
-  for (const auto& [dataDirectory, refused] : cases) {
+  const std::string target = folder.write("target", "not the lock");
+  std::filesystem::create_directories(folder / "folder/.lock");
+  std::filesystem::create_directory(folder / "link");
+  std::filesystem::create_symlink(target, folder / "link/.lock");
+  std::filesystem::create_directory(folder / "pipe");
+  ASSERT_EQ(mkfifo((folder / "pipe/.lock").c_str(), 0644), 0);
+
+  const struct {
+    std::string dataDirectory;
+    std::string refused;
+    const char* reason;
+  } cases[] = {
+      {plain, plain, "Not a directory"},
+      {folder / "data", files, "Not a directory"},
+      {"/dev/null/数据", "/dev/null/数据", "Not a directory"},
+      {folder / "folder", folder / "folder/.lock", "Is a directory"},
+      {folder / "link", folder / "link/.lock", "Too many levels of symbolic links"},
+      {folder / "pipe", folder / "pipe/.lock", "Invalid argument"},
+      {"/proc/1", "/proc/1/.lock", "No such file or directory"},
+  };
+  for (const auto& [dataDirectory, refused, reason] : cases) {
     EXPECT_THAT(launch("--data-dir '" + dataDirectory + "'"),
-                Pair(1, "slots: cannot write to " + refused +
-                            ": Not a directory. Choose a folder that can be written with --data-dir DIR.\n"));
+                Pair(1, "slots: cannot write to " + refused + ": " + reason +
+                            ". Choose a folder that can be written with --data-dir DIR.\n"));
   }
   EXPECT_EQ(folder.read("plain"), "not a folder");
   EXPECT_EQ(folder.read("data/files"), "not a folder either");
+  EXPECT_EQ(folder.read("target"), "not the lock");
+  EXPECT_FALSE(std::filesystem::exists(folder / "link/files"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace test {
 namespace {
 
 using namespace tav;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -70,6 +71,8 @@ TEST_F(GooglePlayTest, OnlyTheBoughtConsumablesOfTheInventoryAreConsumed) {
       {"cancelled", GooglePlayProduct::kConsumable, 1},
       {"refunded", GooglePlayProduct::kConsumable, 2},
       {"club", GooglePlayProduct::kSubscription, GooglePlayPurchase::kPurchased},
+      // An earlier try at what the player is buying as the inventory comes in, which must not end this purchase.
+      {"coins", GooglePlayProduct::kConsumable, 1},
   };
   GooglePlayInventory inventory;
   for (const auto& each : purchases) {
@@ -79,9 +82,13 @@ TEST_F(GooglePlayTest, OnlyTheBoughtConsumablesOfTheInventoryAreConsumed) {
     purchase.purchaseState = each.purchaseState;
   }
   install(kGooglePlay);
+  // The inventory comes in while the player is paying for coins.
+  shop(kGooglePlay).buyProduct(shop(kGooglePlay).getProduct("coins"));
   store->finishQueryInventory(GooglePlayEvent::kSuccess, &inventory);
-  java.settle();
   EXPECT_THAT(java.calls("GoogleIAB.consume"), ElementsAre("GoogleIAB.consume(bought, bought)"));
+  EXPECT_THAT(takeCallbacks(), ElementsAre("start"));
+  java.settle();
+  EXPECT_THAT(java.calls("GoogleIAB.consume"), Contains("GoogleIAB.consume(coins, order)"));
 }
 
 TEST_F(GooglePlayTest, FailedConsumeIsFinishedAtTheNextInventory) {

@@ -15,8 +15,23 @@ using test::PopupRig;
 
 constexpr int64_t kStart = 200'000;
 
+/// Two pages: six packs of coins whose best value is on the third row, then a package of five items of kind 1.
+std::string twoPages() {
+  const auto pack = [](const char* id, int hundredths, const char* price, bool best) {
+    return tav::formatText(R"({"productId": "%s", "skuType": "inapp", "quantity": %d, "price": "%s",
+        "currency": "USD", "showInShop": 1, "bestValue": %d},)",
+                           id, hundredths, price, best ? 1 : 0);
+  };
+  return R"({"messages": [{"type": 8, "products": [)" + pack("pack1", 110'000, "$1.99", false) +
+         pack("pack2", 300'000, "$4.99", false) + pack("pack7", 10'000'000, "$99.99", true) +
+         pack("pack3", 650'000, "$9.99", false) + pack("pack4", 1'500'000, "$19.99", false) +
+         pack("pack6", 4'500'000, "$49.99", false) +
+         R"({"productId": "items", "skuType": "inapp", "type": 1, "itemId": 1, "quantity": 5, "price": "$2.99",
+        "currency": "USD", "showInShop": 1}]}]})";
+}
+
 TEST(Shop, SellsCoinsAndItemsOncePerDoubleTap) {
-  PopupRig rig;
+  PopupRig rig({.server = twoPages()});
   rig.launchAs({});
   rig.choose("shop_btn");
   rig.doubleTapText("shop.buy");
