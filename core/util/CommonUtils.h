@@ -34,6 +34,7 @@ struct CommonUtils {
   /// Both create the missing directories, and replace the file in one step once the new bytes are on the disk:
   /// whatever fails, and whenever the process is killed, the file is either the old one or the new one. A killed writer
   /// leaves at most one hidden file beside it, which the next write of it takes over. Writers in one folder take turns.
+  /// A failed one leaves errno as the failing call set it, and no hidden file.
   static bool writeFile(const std::string& path, std::string_view data);
   static bool copyFile(const std::string& source, const std::string& destination);
   /// Removes the hidden files that killed writers of those two have left in `folder` and the folders below it, and

@@ -3,6 +3,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -26,6 +27,7 @@ FileDescriptor openForReading(const std::string& path) {
 bool writeAll(const FileDescriptor& file, std::string_view data) {
   while (!data.empty()) {
     const ssize_t written = TEMP_FAILURE_RETRY(write(file.get(), data.data(), data.size()));
+    if (written == 0) errno = EIO;
     if (written <= 0) return false;
     data.remove_prefix(written);
   }
@@ -94,27 +96,38 @@ void removeTemporariesIn(const FileDescriptor& folder) {
   }
 }
 
-/// Lets `fill` write the temporary file of `path`, and renames that into place once it is on the disk.
+/// The errno of a step that has just failed, never 0.
+int lastError() { return errno != 0 ? errno : EIO; }
+
+/// Lets `fill` write the temporary file of `path`, and renames that into place once it is on the disk. Gives the errno
+/// of the step that failed, or 0.
 template <class Fill>
-bool replaceFile(const std::string& path, Fill fill) {
-  if (!CommonUtils::mkdir(path)) return false;
+int replaceFile(const std::string& path, Fill fill) {
+  if (!CommonUtils::mkdir(path)) return lastError();
   const std::string folder = path.find('/') == std::string::npos ? "" : path.substr(0, path.rfind('/') + 1);
   const std::string temporary = temporaryOf(folder, path);
 
   // Writers in one folder take turns, in this process and in others: the lock is the descriptor's, so a killed
   // writer holds none, and unlike the temporary file the folder is never renamed under a writer that waits for it.
   const FileDescriptor directory = openForReading(folder.empty() ? "." : folder);
-  if (!directory || TEMP_FAILURE_RETRY(flock(directory.get(), LOCK_EX)) != 0) return false;
+  if (!directory || TEMP_FAILURE_RETRY(flock(directory.get(), LOCK_EX)) != 0) return lastError();
 
   const FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kFileMode));
-  if (!file) return false;
+  if (!file) return lastError();
   if (!fill(file) || fsync(file.get()) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = lastError();
     CommonUtils::rmFile(temporary);
-    return false;
+    return error;
   }
   // The new file is in place by now, so a folder that cannot be synced is no failure.
   fsync(directory.get());
-  return true;
+  return 0;
+}
+
+/// Turns the result of replaceFile into the usual form, once its files are closed.
+bool succeeded(int error) {
+  if (error != 0) errno = error;
+  return error == 0;
 }
 
 }  // namespace
@@ -167,7 +180,11 @@ bool CommonUtils::mkdir(const std::string& path) {
   for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
     const std::string prefix = path.substr(0, slash + 1);
     // Another thread may create it between the first look and the attempt.
-    if (!isDirExist(prefix) && ::mkdir(prefix.c_str(), kDirectoryMode) != 0 && !isDirExist(prefix)) return false;
+    if (isDirExist(prefix) || ::mkdir(prefix.c_str(), kDirectoryMode) == 0) continue;
+    const int error = errno;
+    if (isDirExist(prefix)) continue;
+    errno = error;
+    return false;
   }
   return true;
 }
@@ -180,14 +197,14 @@ void CommonUtils::removeStaleTemporaries(const std::string& folder) {
 }
 
 bool CommonUtils::writeFile(const std::string& path, std::string_view data) {
-  return replaceFile(path, [&](const FileDescriptor& file) { return writeAll(file, data); });
+  return succeeded(replaceFile(path, [&](const FileDescriptor& file) { return writeAll(file, data); }));
 }
 
 bool CommonUtils::copyFile(const std::string& source, const std::string& destination) {
-  return replaceFile(destination, [&](const FileDescriptor& copy) {
+  return succeeded(replaceFile(destination, [&](const FileDescriptor& copy) {
     const FileDescriptor original = openForReading(source);
     return original && readChunks(original, kCopyChunkSize, [&](auto chunk) { return writeAll(copy, chunk); });
-  });
+  }));
 }
 
 bool CommonUtils::readFile(const std::string& path, std::string& out) {

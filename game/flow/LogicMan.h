@@ -65,6 +65,10 @@ class LogicMan {
   /// Saves the player if anything saved has changed since the last save. It runs at the end of every frame, so
   /// whatever a frame shows is on disk before it is drawn.
   void saveChanges();
+  /// The player is told at once of the first save that fails, and again only after one has succeeded. The game goes on,
+  /// the file keeps the last save that succeeded, and the next change or the timer tries again.
+  /// The screens call this when the player has closed the popup that tells it.
+  void onSaveFailureSeen();
   /// A file that cannot be read is kept under another name, where no save overwrites it.
   void loadData();
   void initData();
@@ -166,6 +170,7 @@ class LogicMan {
 
   void periodSaveData() { saveData(); }
   bool writeSave(std::string record);
+  void showSaveFailure();
   /// Obeys the server's order to end the game.
   void saveAndQuit();
 
@@ -193,6 +198,10 @@ class LogicMan {
   /// The player record as last written, or tried: a failed write is tried again at the next change or by the
   /// timer, not in every frame.
   std::string _savedRecord;
+  /// Saves have failed since the last one that succeeded, and the player has been told.
+  bool _saveFailing = false;
+  /// Why the save failed, while the popup that tells it waits for the player; it follows them from scene to scene.
+  std::string _saveFailureOnShow;
   std::deque<std::unique_ptr<tav::WEvent>> _delayedEvents;
   /// The slot scene is playing out a spin, and will ask for each of its events itself.
   bool _roundUnderWay = false;

@@ -53,6 +53,9 @@ class Screens {
   /// `reward` is gone once it has been answered.
   virtual Popup createRewardPopup(const RewardRecord& reward) = 0;
   virtual Popup createNotificationPopup(NotificationLook look, const NotificationConfig& config) = 0;
+  /// Tells that the player file cannot be written in `folder`, for `reason`. Its button calls
+  /// LogicMan::onSaveFailureSeen.
+  virtual Popup createSaveFailurePopup(const std::string& folder, const std::string& reason) = 0;
 
   /// Shows the busy indicator, or keeps the one that is showing, with this white text and time-out in seconds.
   virtual void showIndicator(const std::string& text, float timeout) = 0;

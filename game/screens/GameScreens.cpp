@@ -6,6 +6,7 @@
 #include "game/screens/popups/PurchasePlatformPopup.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "game/screens/popups/SantasNode.h"
+#include "game/screens/popups/SaveFailurePopup.h"
 #include "game/screens/popups/ShopPopup.h"
 #include "game/screens/popups/VersionUpdatePopup.h"
 #include "game/screens/slot/SlotScene.h"
@@ -41,6 +42,10 @@ Screens::Popup GameScreens::createNotificationPopup(NotificationLook look, const
     case NotificationLook::kNewYear: return NewYearNotifyPopup::create(kPopupDim, config);
     default: return NotificationPopup::create(kPopupDim, config);
   }
+}
+
+Screens::Popup GameScreens::createSaveFailurePopup(const std::string& folder, const std::string& reason) {
+  return SaveFailurePopup::create(kPopupDim, folder, reason);
 }
 
 void GameScreens::showIndicator(const std::string& text, float timeout) {

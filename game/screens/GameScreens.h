@@ -13,6 +13,7 @@ class GameScreens : public Screens {
   Popup createVersionUpdatePopup(bool forced) override;
   Popup createRewardPopup(const RewardRecord& reward) override;
   Popup createNotificationPopup(NotificationLook look, const NotificationConfig& config) override;
+  Popup createSaveFailurePopup(const std::string& folder, const std::string& reason) override;
 
   void showIndicator(const std::string& text, float timeout) override;
   void stopIndicator() override;

@@ -22,6 +22,7 @@ void LogicMan::replaceScene(const engine::Ref<engine::Scene>& scene) {
   _rewardOnOffer = false;
   showReward();
   if (_updateRequired) showForcedUpdate();
+  if (!_saveFailureOnShow.empty()) showSaveFailure();
 }
 
 void LogicMan::showSlotScene(const char* eventType) {

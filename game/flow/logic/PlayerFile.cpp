@@ -1,4 +1,7 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "core/app/PlatformIds.h"
 #include "core/util/ClientUtils.h"
@@ -51,10 +54,27 @@ void LogicMan::saveChanges() {
 
 bool LogicMan::writeSave(std::string record) {
   const bool written = tav::CommonUtils::writeFile(getDataPath(), sealSave(record));
-  if (!written) engine::log("error:LogicMan::saveData cannot write ", getDataPath());
+  const int error = errno;
   _savedRecord = std::move(record);
-  return written;
+  if (written) {
+    _saveFailing = false;
+    return true;
+  }
+  const std::string reason = std::strerror(error);
+  engine::log("error:LogicMan::saveData cannot write ", getDataPath(), ": ", reason);
+  if (!std::exchange(_saveFailing, true) && _saveFailureOnShow.empty()) {
+    _saveFailureOnShow = reason;
+    showSaveFailure();
+  }
+  return false;
 }
+
+void LogicMan::showSaveFailure() {
+  Screens::present(
+      screens().createSaveFailurePopup(tav::ClientUtils::getInternalDocumentDirectory(), _saveFailureOnShow));
+}
+
+void LogicMan::onSaveFailureSeen() { _saveFailureOnShow.clear(); }
 
 void LogicMan::loadData() {
   if (!isTaken(getDataPath())) {

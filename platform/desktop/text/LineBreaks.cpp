@@ -20,7 +20,9 @@ bool isCjk(char32_t character) {
 bool mayBreakBetween(char32_t before, char32_t after) {
   if (before == U' ') return true;
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-  return before == U'-' || isCjk(before) || isCjk(after);
+  // After a slash a path may go on on the next line, but a fraction stays whole.
+  const bool afterSlash = before == U'/' && !(after >= U'0' && after <= U'9');
+  return before == U'-' || afterSlash || isCjk(before) || isCjk(after);
 }
 
 /// Where the line that starts at `begin` ends; it takes at least one character of a paragraph that has any.

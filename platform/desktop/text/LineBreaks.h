@@ -13,8 +13,8 @@ struct Line {
   float width = 0;
 };
 
-/// Breaks at line feeds, and wherever a line would grow beyond `maxWidth`: after blanks and hyphens, between CJK
-/// characters, and within a word only when it is wider than a whole line. `advances` has each character's width.
+/// Breaks at line feeds, and wherever a line would grow beyond `maxWidth`: after blanks, hyphens and slashes, between
+/// CJK characters, and within a word only when it is wider than a whole line. `advances` has each character's width.
 std::vector<Line> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth);
 
 }  // namespace desktop

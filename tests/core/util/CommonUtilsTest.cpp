@@ -12,6 +12,7 @@
 #include "core/util/CommonUtils.h"
 #include "tests/core/stream/Greeting.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 
 namespace tav {
@@ -25,18 +26,18 @@ TEST(CommonUtilsTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
   const test::TempFolder folder;
   const std::string save = folder.write("game.data", "the old save");
 
-  // To the writer this is a disk that fills up after eight bytes.
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit nearlyFull{8, usual.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &nearlyFull);
-  const bool written = CommonUtils::writeFile(save, "a new and longer save");
-  setrlimit(RLIMIT_FSIZE, &usual);
-
-  EXPECT_FALSE(written);
+  // To the writer this is a disk that fills up after eight bytes. Each failure tells its own reason.
+  int reason = 0;
+  {
+    const test::FileSizeLimit nearlyFull(8);
+    EXPECT_FALSE(CommonUtils::writeFile(save, "a new and longer save"));
+    reason = errno;
+  }
+  EXPECT_EQ(reason, EFBIG);
   EXPECT_FALSE(CommonUtils::copyFile(folder / "absent", save));
+  EXPECT_EQ(errno, ENOENT);
   EXPECT_FALSE(CommonUtils::writeFile(save + "/below a file", "x"));
+  EXPECT_EQ(errno, EEXIST) << "the folder that it would need is a file";
   EXPECT_EQ(folder.read("game.data"), "the old save");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "litter was left behind";
 }

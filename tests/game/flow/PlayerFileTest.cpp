@@ -4,9 +4,11 @@
 
 #include <csignal>
 
+#include "core/util/ClientUtils.h"
 #include "core/util/CommonUtils.h"
 #include "game/data/player/SaveFile.h"
 #include "tests/game/flow/FlowRig.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace test {
 namespace {
@@ -84,6 +86,61 @@ TEST(PlayerFile, WhatCannotBeReadIsKeptAsideAndAFailedWriteIsLogged) {
   fs::create_directories(path + "/inside");
   EXPECT_FALSE(logic().saveData());
   EXPECT_TRUE(rig.log().contains("error:LogicMan::saveData"));
+}
+
+/// Less than any player file.
+constexpr rlim_t kFullDisk = 1024;
+
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  return names;
+}
+
+TEST(PlayerFile, ASaveThatFailsIsToldOnceUntilASaveSucceedsAndTheLastGoodFileStays) {
+  FlowRig rig;
+  rig.launchAs({.coins = 1});
+  const std::string folder = tav::ClientUtils::getInternalDocumentDirectory();
+  const std::vector<std::string> files = filesIn(folder);
+  const std::string told = "cannot save in " + folder + ": File too large";
+  ASSERT_GT(packSave(game()).size(), kFullDisk);
+
+  {
+    const FileSizeLimit full(kFullDisk);
+    game().coins = 2;
+    rig.step();
+    EXPECT_THAT(rig.screens.popups(), ElementsAre(told));
+    // Each change and the timer try again, untold.
+    game().coins = 3;
+    rig.step();
+    rig.run(31);
+    rig.enterBackground();
+    rig.enterForeground();
+    EXPECT_THAT(rig.screens.popups(), ElementsAre(told));
+  }
+  EXPECT_TRUE(rig.log().contains("cannot write " + logic().getDataPath() + ": File too large"));
+  EXPECT_EQ(rig.saved().value().coins, 1);
+  EXPECT_EQ(filesIn(folder), files) << "a temporary file was left";
+
+  // Until the player closes it, it follows them to the next scene.
+  logic().enterSlot(1);
+  EXPECT_THAT(rig.screens.popups(), ElementsAre(told));
+  logic().onSaveFailureSeen();
+  logic().exitSlot();
+  EXPECT_THAT(rig.screens.popups(), IsEmpty());
+
+  game().coins = 4;
+  rig.step();
+  EXPECT_EQ(rig.saved().value().coins, 4);
+  EXPECT_THAT(rig.screens.popups(), IsEmpty());
+  {
+    const FileSizeLimit full(kFullDisk);
+    game().coins = 5;
+    rig.step();
+  }
+  EXPECT_THAT(rig.screens.popups(), ElementsAre(told)) << "after a save that succeeded";
+  EXPECT_EQ(rig.saved().value().coins, 4);
 }
 
 TEST(PlayerFile, AKillDuringASaveLeavesTheOldOrTheNewPlayer) {

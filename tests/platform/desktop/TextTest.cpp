@@ -14,6 +14,8 @@ TEST(LineBreaks, FallWhereAReaderExpectsThem) {
       {"a\n\n b\n", {"a", "", " b", ""}},
       {"a bcdefghi", {"a", "bcdef", "ghi"}},
       {"ab-cdef", {"ab-", "cdef"}},
+      {"/ab/cdefg", {"/ab/", "cdefg"}},
+      {"12 3/45", {"12", "3/45"}},
       {"一二三四五六七", {"一二三四", "五六七"}},
       {"一二三四五吗？", {"一二三四", "五吗？"}},
       {"一二三（四吧！", {"一二三", "（四吧！"}},

@@ -62,6 +62,10 @@ Screens::Popup RecordingScreens::createNotificationPopup(NotificationLook look, 
   return named(kLooks[static_cast<int>(look)], config.notifyId);
 }
 
+Screens::Popup RecordingScreens::createSaveFailurePopup(const std::string& folder, const std::string& reason) {
+  return named("cannot save in " + folder + ": " + reason);
+}
+
 void RecordingScreens::showIndicator(const std::string& text, float timeout) {
   indicator = text;
   indicatorTimeout = timeout;

@@ -26,6 +26,8 @@ class RecordingScreens final : public Screens {
   Popup createVersionUpdatePopup(bool forced) override;
   Popup createRewardPopup(const RewardRecord& reward) override;
   Popup createNotificationPopup(NotificationLook look, const NotificationConfig& config) override;
+  /// "cannot save in FOLDER: REASON"
+  Popup createSaveFailurePopup(const std::string& folder, const std::string& reason) override;
   void showIndicator(const std::string& text, float timeout) override;
   void stopIndicator() override { indicator.clear(); }
   bool isIndicatorShowing() const override { return !indicator.empty(); }

@@ -157,6 +157,11 @@ void addPanels(Album& album) {
       well(canvas, fromBottom(canvas, 22, 60, 246, 98), 0xfffcf0, 10);
     });
   }
+  // The notice that progress cannot be saved, with room for a long folder name.
+  album.picture("ui/main/save_failure_bg.png", {290, 290}, [](Canvas& canvas) {
+    titledPanel(canvas, kNavy, 30, {230, 48});
+    well(canvas, fromBottom(canvas, 22, 60, 246, 168), 0xfffcf0, 10);
+  });
   // The frame of a question that the system asks, which stretches between its corners.
   album.picture("ui/main/dialog_bg.png", {120, 120}, [](Canvas& canvas) { panel(canvas, canvas.bounds()); });
   album.picture("ui/main/setting_bg.png", {286, 390}, paintSettings);
