@@ -35,7 +35,7 @@ bool HiLoBonusScene::init(const BonusConfig* config) {
   if (!tuning::hiloUsable(tables.hiloBonusGameProbs, tables.hiloBonusGamePayout)) return false;
   const auto resume = [&](const BonusPlay& kept) {
     if (kept.deal.size() != 2) return false;
-    _rule = HiLoRule::dealt(tables.hiloBonusGamePayout, kept.deal[0], kept.deal[1]);
+    _rule = HiLoRule::dealt(tables.hiloBonusGameProbs, tables.hiloBonusGamePayout, kept.deal[0], kept.deal[1]);
     for (const BonusPick& guess : kept.picks) {
       if (!_rule || guess.choice < 0 || guess.choice > 1 || !_rule->replayGuess(guess.choice == 1, guess.shown)) {
         _rule.reset();
