@@ -52,6 +52,9 @@ std::vector<int> ChooseBonusScene::keptDeal() const { return _values; }
 
 int64_t ChooseBonusScene::replayedWin() const { return _winCoin; }
 
+// A pick is paid as it is made.
+int64_t ChooseBonusScene::settledWin() const { return _winCoin; }
+
 // A game that goes on shows what the picks made have found.
 void ChooseBonusScene::initUI() {
   addStandardFrame(_theme.background);

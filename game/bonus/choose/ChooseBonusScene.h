@@ -37,6 +37,7 @@ class ChooseBonusScene : public BonusScene {
   bool replay(const ConfigMan& tables, const BonusPlay& kept);
   std::vector<int> keptDeal() const override;
   int64_t replayedWin() const override;
+  int64_t settledWin() const override;
   void initUI() override;
   void addObject(int index);
 

@@ -55,6 +55,12 @@ int64_t HiLoBonusScene::replayedWin() const {
   return reached < 0 ? 0 : betTimes(_rule->multiplier(reached));
 }
 
+// A right guess is paid once its digit has rolled in, so only the guesses before the last are sure to have been.
+int64_t HiLoBonusScene::settledWin() const {
+  const int settled = _rule->guessIndex() - 1;
+  return settled < 0 ? 0 : betTimes(_rule->multiplier(settled));
+}
+
 void HiLoBonusScene::initUI() {
   addStandardFrame(_theme.background);
   beginPlay();

@@ -344,25 +344,53 @@ TEST_P(DamagedKeptGame, IsDroppedWithALogLineAndTakesNothingBack) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, DamagedKeptGame, testing::ValuesIn(kDamages), nameOfDamage);
 
-TEST(KeptBonusGameSave, PaidMoreThanItsMovesPayIsHeldToWhatTheyPay) {
+/// A kept game whose save says that it paid what its moves cannot have paid.
+struct Misstated {
+  const char* name;
+  int machine;
+  std::vector<int> deal;
+  std::vector<BonusPick> picks;
+  int64_t paid;
+  const char* logged;
+  /// What the moves paid, and what the whole game pays, in bets.
+  int heldTo;
+  double whole;
+};
+
+std::string nameOfMisstated(const testing::TestParamInfo<Misstated>& paid) { return paid.param.name; }
+void PrintTo(const Misstated& paid, std::ostream* out) { *out << paid.name; }
+
+const Misstated kMisstated[] = {
+    // The next pick finds 4, and the one after it the stop, which halves the 7.
+    {"MoreThanThePickPays", 6, kChooseDeal, {{4, 3}}, 4'000'000, "more than its moves pay", 3, 3.5},
+    {"LessThanThePickPaid", 6, kChooseDeal, {{4, 3}}, 0, "less than its moves paid", 3, 3.5},
+    // The second guess may still have been rolling; the first had been paid. The fifth rung is the last.
+    {"LessThanTheGuessBeforeTheLastPaid", 3, {4, 5}, {{1, 6}, {0, 3}}, 0, "less than its moves paid", 3, 7},
+};
+
+class KeptBonusGamePaid : public testing::TestWithParam<Misstated> {};
+
+// What it goes on to pay is reckoned from what its moves paid, so no payment takes coins back or pays twice.
+TEST_P(KeptBonusGamePaid, IsHeldToWhatItsMovesCanHavePaid) {
+  const Misstated& misstated = GetParam();
   BonusRig rig;
   constexpr int64_t kCoins = 5'000'000;
-  rig.launchAs({.level = test::kTopLevel, .coins = kCoins, .machine = 6, .edit = [](PlayerRecord& player) {
-                  player.bonusPlays[6] = {};
-                  BonusPlay& kept = player.bonusPlays[6];
-                  kept.gameId = 6;
-                  kept.betLevel = 1;
-                  kept.deal = kChooseDeal;
-                  kept.picks = {{4, 3}};
-                  kept.paid = 4'000'000;
-                }});
+  rig.launchAs(
+      {.level = test::kTopLevel,
+       .coins = kCoins,
+       .machine = misstated.machine,
+       .edit = keeping(misstated.machine, misstated.machine, misstated.deal, misstated.picks, misstated.paid)});
   rig.waitFor<BonusScene>();
-  EXPECT_TRUE(rig.log().contains("more than its moves pay"));
+  EXPECT_TRUE(rig.log().contains(misstated.logged));
   const int64_t bet = BetConfig::getBet(1);
-  EXPECT_EQ(BonusRig::result().bonusWin, 3 * bet);
-  EXPECT_EQ(playOut(rig), (3 + 4) * bet - (3 + 4) * bet / 2);
-  EXPECT_EQ(rig.game().coins, kCoins + 4 * bet - (3 + 4) * bet / 2);
+  const int64_t heldTo = misstated.heldTo * bet;
+  EXPECT_EQ(BonusRig::result().bonusWin, heldTo);
+  const int64_t whole = playOut(rig);
+  EXPECT_EQ(whole, static_cast<int64_t>(misstated.whole * static_cast<double>(bet)));
+  EXPECT_EQ(rig.game().coins, kCoins - heldTo + whole);
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, KeptBonusGamePaid, testing::ValuesIn(kMisstated), nameOfMisstated);
 
 /// The cards on show, from the oldest.
 std::string rowOf(const BonusRig& rig) {
