@@ -1,5 +1,6 @@
 #include "core/util/Random.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tav {
@@ -67,6 +68,11 @@ size_t Random::i32RandomUniformSelect(const uint32_t* weights, size_t count, siz
 
 size_t Random::i32RandomUniformSelect(const std::vector<uint32_t>& weights) {
   return i32RandomUniformSelect(weights.data(), weights.size());
+}
+
+bool Random::i32CanSelect(const std::vector<uint32_t>& weights, size_t index) {
+  if (index < weights.size() && weights[index] > 0) return true;
+  return index == 0 && std::ranges::all_of(weights, [](uint32_t weight) { return weight == 0; });
 }
 
 std::map<int, uint32_t>::const_iterator Random::i32RandomUniformSelect(const std::map<int, uint32_t>& weights) {

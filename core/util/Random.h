@@ -65,6 +65,8 @@ class Random {
   /// The weights lie `stride` bytes apart, so they may be one field of an array of records.
   static size_t i32RandomUniformSelect(const uint32_t* weights, size_t count, size_t stride = sizeof(uint32_t));
   static size_t i32RandomUniformSelect(const std::vector<uint32_t>& weights);
+  /// Whether the draw of `weights` can give `index`: an entry with weight, or the first when none has any.
+  static bool i32CanSelect(const std::vector<uint32_t>& weights, size_t index);
   /// The end position for an empty map.
   static std::map<int, uint32_t>::const_iterator i32RandomUniformSelect(const std::map<int, uint32_t>& weights);
 

@@ -1,5 +1,6 @@
 #include "game/bonus/BonusScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/res/Localization.h"
@@ -42,11 +43,15 @@ bool BonusScene::resumeKept(const BonusConfig* config, const std::function<bool(
   const BonusPlay* kept = game.keptBonusGame();
   if (!kept) return true;
   if (kept->gameId == config->id && resume(*kept)) {
-    // What the save says was paid is held to what the moves can have paid, so that no payment can take coins back.
-    if (const int64_t most = replayedWin(); game.result.bonusWin < 0 || game.result.bonusWin > most) {
-      engine::log("error:BonusScene::resumeKept machine ", game.curSlotId, " kept game ", kept->gameId, " paid ",
-                  kept->paid, ", more than its moves pay; taken as ", most);
-      game.result.bonusWin = most;
+    // What the save says was paid is held to what the moves can have paid, so that no payment can take coins back
+    // and none pays again what an earlier one paid.
+    const int64_t most = replayedWin();
+    const int64_t least = std::min(settledWin(), most);
+    if (const int64_t paid = game.result.bonusWin; paid < least || paid > most) {
+      const int64_t taken = std::clamp(paid, least, most);
+      engine::log("error:BonusScene::resumeKept machine ", game.curSlotId, " kept game ", kept->gameId, " paid ", paid,
+                  paid > most ? ", more than its moves pay" : ", less than its moves paid", "; taken as ", taken);
+      game.result.bonusWin = taken;
     }
     return true;
   }

@@ -56,6 +56,9 @@ class BonusScene : public engine::Layer {
   virtual std::vector<int> keptDeal() const = 0;
   /// The most that the moves made so far can have paid, once the game has been rebuilt from them.
   virtual int64_t replayedWin() const = 0;
+  /// The least that they have paid: a game that pays a move only once it has been shown may have been cut off
+  /// before the last move's payment.
+  virtual int64_t settledWin() const { return 0; }
 
   void endGameAfter(float seconds);
   void endGame();

@@ -23,13 +23,13 @@ ChooseBonusScene::ChooseBonusScene(const ChooseTheme& theme) : _theme(theme) {}
 bool ChooseBonusScene::init(const BonusConfig* config) {
   const ConfigMan& tables = *ConfigMan::getInstance();
   if (!tuning::chooseUsable(tables.chooseBonusGameProbs, tables.chooseBonusGamePayout)) return false;
-  if (!resumeKept(config, [this](const BonusPlay& kept) { return replay(kept); })) return false;
+  if (!resumeKept(config, [&](const BonusPlay& kept) { return replay(tables, kept); })) return false;
   if (_values.empty()) _values = choose::deal(tables.chooseBonusGameProbs, tables.chooseBonusGamePayout);
   return BonusScene::init(config);
 }
 
-bool ChooseBonusScene::replay(const BonusPlay& kept) {
-  if (!choose::isDeal(kept.deal)) return false;
+bool ChooseBonusScene::replay(const ConfigMan& tables, const BonusPlay& kept) {
+  if (!choose::isDeal(tables.chooseBonusGameProbs, tables.chooseBonusGamePayout, kept.deal)) return false;
   _values = kept.deal;
   for (const BonusPick& pick : kept.picks) {
     const bool isClosed =
@@ -51,6 +51,9 @@ bool ChooseBonusScene::replay(const BonusPlay& kept) {
 std::vector<int> ChooseBonusScene::keptDeal() const { return _values; }
 
 int64_t ChooseBonusScene::replayedWin() const { return _winCoin; }
+
+// A pick is paid as it is made.
+int64_t ChooseBonusScene::settledWin() const { return _winCoin; }
 
 // A game that goes on shows what the picks made have found.
 void ChooseBonusScene::initUI() {

@@ -7,6 +7,8 @@
 #include "game/bonus/BonusScene.h"
 #include "game/bonus/choose/ChooseRule.h"
 
+class ConfigMan;
+
 struct ChooseTheme {
   struct Object {
     engine::Vec2 position;
@@ -32,9 +34,10 @@ class ChooseBonusScene : public BonusScene {
   bool init(const BonusConfig* config) override;
 
  private:
-  bool replay(const BonusPlay& kept);
+  bool replay(const ConfigMan& tables, const BonusPlay& kept);
   std::vector<int> keptDeal() const override;
   int64_t replayedWin() const override;
+  int64_t settledWin() const override;
   void initUI() override;
   void addObject(int index);
 

@@ -15,8 +15,9 @@ inline constexpr int kStop = 0;
 /// then the stop, then decoys that are only shown. The values are multiples of the bet.
 std::vector<int> deal(const Weights& probs, const std::vector<int>& payout);
 
-/// Whether `values` could have been dealt: ten values of which one, and only one, is the stop.
-bool isDeal(const std::vector<int>& values);
+/// Whether `deal` could have dealt `values` from these tables: the pieces of a total that the weights can draw, the
+/// stop, and decoys from the payouts.
+bool isDeal(const Weights& probs, const std::vector<int>& payout, const std::vector<int>& values);
 
 /// The running win after a pick has found `value`: the stop halves it, rounding up.
 int64_t winAfter(int64_t win, int value, int64_t bet);

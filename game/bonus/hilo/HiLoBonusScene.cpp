@@ -35,7 +35,7 @@ bool HiLoBonusScene::init(const BonusConfig* config) {
   if (!tuning::hiloUsable(tables.hiloBonusGameProbs, tables.hiloBonusGamePayout)) return false;
   const auto resume = [&](const BonusPlay& kept) {
     if (kept.deal.size() != 2) return false;
-    _rule = HiLoRule::dealt(tables.hiloBonusGamePayout, kept.deal[0], kept.deal[1]);
+    _rule = HiLoRule::dealt(tables.hiloBonusGameProbs, tables.hiloBonusGamePayout, kept.deal[0], kept.deal[1]);
     for (const BonusPick& guess : kept.picks) {
       if (!_rule || guess.choice < 0 || guess.choice > 1 || !_rule->replayGuess(guess.choice == 1, guess.shown)) {
         _rule.reset();
@@ -53,6 +53,12 @@ std::vector<int> HiLoBonusScene::keptDeal() const { return {_rule->plannedLastWi
 int64_t HiLoBonusScene::replayedWin() const {
   const int reached = _rule->gameOver() ? _rule->lastWinIndex() : _rule->guessIndex();
   return reached < 0 ? 0 : betTimes(_rule->multiplier(reached));
+}
+
+// A right guess is paid once its digit has rolled in, so only the guesses before the last are sure to have been.
+int64_t HiLoBonusScene::settledWin() const {
+  const int settled = _rule->guessIndex() - 1;
+  return settled < 0 ? 0 : betTimes(_rule->multiplier(settled));
 }
 
 void HiLoBonusScene::initUI() {

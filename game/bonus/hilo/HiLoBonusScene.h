@@ -57,6 +57,7 @@ class HiLoBonusScene : public BonusScene {
   void initUI() override;
   std::vector<int> keptDeal() const override;
   int64_t replayedWin() const override;
+  int64_t settledWin() const override;
   /// Adds everything but the frame, and rolls the first digit.
   void beginPlay();
   const HiLoTheme& theme() const { return _theme; }

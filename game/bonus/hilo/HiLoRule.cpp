@@ -52,10 +52,14 @@ HiLoRule::HiLoRule(const std::vector<int>& payout, int lastWinIndex, int opening
   fillLadder(payout);
 }
 
-std::optional<HiLoRule> HiLoRule::dealt(const std::vector<int>& payout, int lastWinIndex, int openingNumber) {
+std::optional<HiLoRule> HiLoRule::dealt(const Weights& probs, const std::vector<int>& payout, int lastWinIndex,
+                                        int openingNumber) {
   // The marker needs a rung above the last win.
   const int highestWin = std::min(static_cast<int>(payout.size()), kRungs - 1) - 1;
-  if (lastWinIndex < 0 || lastWinIndex > highestWin || !kOpening.contains(openingNumber)) return std::nullopt;
+  if (lastWinIndex < 0 || lastWinIndex > highestWin || !Random::i32CanSelect(probs, lastWinIndex) ||
+      !kOpening.contains(openingNumber)) {
+    return std::nullopt;
+  }
   return HiLoRule(payout, lastWinIndex, openingNumber);
 }
 

@@ -18,8 +18,10 @@ class HiLoRule {
   /// Entry i of either table is for i + 1 right guesses.
   HiLoRule(const Weights& probs, const std::vector<int>& payout);
 
-  /// The game that a draw gave `lastWinIndex` and `openingNumber`, or none when no draw could have given them.
-  static std::optional<HiLoRule> dealt(const std::vector<int>& payout, int lastWinIndex, int openingNumber);
+  /// The game that a draw from these tables gave `lastWinIndex` and `openingNumber`, or none when no draw could have
+  /// given them.
+  static std::optional<HiLoRule> dealt(const Weights& probs, const std::vector<int>& payout, int lastWinIndex,
+                                       int openingNumber);
 
   static int getRandomNumber();
   void guessHighLower(bool higher);

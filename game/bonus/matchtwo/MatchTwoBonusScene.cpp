@@ -28,8 +28,9 @@ MatchTwoBonusScene::MatchTwoBonusScene(const MatchTwoTheme& theme) : _theme(them
 bool MatchTwoBonusScene::init(const BonusConfig* config) {
   const ConfigMan& tables = *ConfigMan::getInstance();
   if (!tuning::matchTwoUsable(tables.matchTwoBonusGameProbs, tables.matchTwoBonusGamePayout)) return false;
-  const auto resume = [this](const BonusPlay& kept) {
-    _rule = MatchTwoRule::dealt(kept.deal, MatchTwoTheme::kTiles);
+  const auto resume = [&](const BonusPlay& kept) {
+    _rule = MatchTwoRule::dealt(tables.matchTwoBonusGameProbs, tables.matchTwoBonusGamePayout, kept.deal,
+                                MatchTwoTheme::kTiles);
     for (const BonusPick& pick : kept.picks) {
       const bool isHidden = pick.choice >= 0 && pick.choice < MatchTwoTheme::kTiles && !_revealed.contains(pick.choice);
       if (!_rule || !isHidden || !_rule->replayObj(pick.choice, pick.shown)) {

@@ -5,7 +5,7 @@
 #include "core/util/Random.h"
 
 MatchTwoRule::MatchTwoRule(const Weights& probs, const std::vector<int>& payout) {
-  for (const int value : payout) _deck.insert(_deck.end(), 2, value);
+  for (const int value : payout) _deck.insert(_deck.end(), kCopies, value);
   tav::Random::shuffle(_deck);
   const int winning = payout[tav::Random::i32RandomUniformSelect(probs)];
 
@@ -19,12 +19,27 @@ MatchTwoRule::MatchTwoRule(const Weights& probs, const std::vector<int>& payout)
   *first = *second = winning;
 }
 
-std::optional<MatchTwoRule> MatchTwoRule::dealt(std::vector<int> deck, int tiles) {
+std::optional<MatchTwoRule> MatchTwoRule::dealt(const Weights& probs, const std::vector<int>& payout,
+                                                std::vector<int> deck, int tiles) {
   MatchTwoRule rule;
   rule._deck = std::move(deck);
   // The pair of a value below nothing would take coins rather than pay them.
-  const bool isDealt = std::ranges::none_of(rule._deck, [](int value) { return value < 0; }) && rule.findPair();
+  const bool isDealt = rule._deck.size() == kCopies * payout.size() &&
+                       std::ranges::none_of(rule._deck, [](int value) { return value < 0; }) && rule.findPair();
   if (!isDealt || rule._pairSecondPos >= static_cast<size_t>(tiles)) return std::nullopt;
+
+  // The pair takes the drawn value from the value that the shuffle had put there, and from nothing else.
+  const int winning = rule.winningValue();
+  bool isDrawn = false;
+  for (size_t drawn = 0; drawn < payout.size(); ++drawn) {
+    isDrawn = isDrawn || (payout[drawn] == winning && tav::Random::i32CanSelect(probs, drawn));
+  }
+  const auto isHeld = [&](int value) {
+    const auto held = std::ranges::count(rule._deck, value);
+    const auto dealt = kCopies * std::ranges::count(payout, value);
+    return held <= (value == winning ? dealt + kCopies : dealt);
+  };
+  if (!isDrawn || !std::ranges::all_of(rule._deck, isHeld)) return std::nullopt;
   return rule;
 }
 

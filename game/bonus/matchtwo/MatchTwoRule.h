@@ -10,11 +10,14 @@
 class MatchTwoRule {
  public:
   static constexpr int kNoTile = -1;
+  /// How many times the deck holds each payout.
+  static constexpr int kCopies = 2;
 
   MatchTwoRule(const Weights& probs, const std::vector<int>& payout);
-  /// The game of a deck that was dealt before, or none when `deck` holds no pair within `tiles` taps, or a value below
-  /// nothing.
-  static std::optional<MatchTwoRule> dealt(std::vector<int> deck, int tiles);
+  /// The game of a deck that was dealt before from these tables, or none when these could not have dealt `deck`, or
+  /// it holds no pair within `tiles` taps, or a value below nothing.
+  static std::optional<MatchTwoRule> dealt(const Weights& probs, const std::vector<int>& payout, std::vector<int> deck,
+                                           int tiles);
 
   /// Deals the next value to a tile.
   int chooseObj(int tile);

@@ -1,6 +1,7 @@
 #include "game/bonus/wheel/WheelBonusScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/res/Localization.h"
 #include "core/util/Format.h"
@@ -34,6 +35,7 @@ WheelBonusScene::WheelBonusScene(const WheelTheme& theme)
 bool WheelBonusScene::init(const BonusConfig* config) {
   const auto resume = [this](const BonusPlay& kept) {
     int climbs = 0;
+    int stoppedAt = -1;
     for (size_t spin = 0; spin < kept.picks.size(); ++spin) {
       const BonusPick& pick = kept.picks[spin];
       const bool isLast = spin + 1 == kept.picks.size();
@@ -41,13 +43,22 @@ bool WheelBonusScene::init(const BonusConfig* config) {
       if (pick.shown == WheelRule::kClimb) {
         ++climbs;
       } else if (isLast) {
-        _stoppedAt = pick.choice;
+        stoppedAt = pick.choice;
       } else {
         return false;
       }
     }
-    // The prize that a spin stopped on stands on the wheel as it was when the wheel turned.
-    return _rule.resume(climbs, kept.deal) && (_stoppedAt < 0 || _rule.classOf(_stoppedAt) == kept.picks.back().shown);
+    // A game that cannot go on leaves the wheel as it was dealt anew.
+    WheelRule rule = _rule;
+    if (!rule.resume(climbs, kept.deal)) return false;
+    // The prize that a spin stopped on stands on the wheel as it was when the wheel turned, and its weight drew it.
+    if (stoppedAt >= 0) {
+      const int prizeClass = rule.classOf(stoppedAt);
+      if (prizeClass != kept.picks.back().shown || !rule.canStopOn(prizeClass)) return false;
+    }
+    _rule = std::move(rule);
+    _stoppedAt = stoppedAt;
+    return true;
   };
   if (!resumeKept(config, resume)) return false;
   return BonusScene::init(config);

@@ -26,6 +26,10 @@ int WheelRule::spin() const {
   return sectors[Random::i32RandomUniform(sectors.size() - 1)];
 }
 
+bool WheelRule::canStopOn(int prizeClass) const {
+  return prizeClass >= 0 && Random::i32CanSelect(_probs[_wheelLevel], prizeClass);
+}
+
 void WheelRule::climb() {
   ++_wheelLevel;
   Random::shuffle(_classes);
@@ -38,6 +42,10 @@ bool WheelRule::resume(int wheelLevel, const std::vector<int>& classes) {
   std::ranges::sort(dealt);
   std::ranges::sort(wheel);
   if (wheelLevel < 0 || wheelLevel >= levels || dealt != wheel) return false;
+  // Each level below was left by a spin that climbed.
+  for (int below = 0; below < wheelLevel; ++below) {
+    if (!Random::i32CanSelect(_probs[below], kClimb)) return false;
+  }
   _wheelLevel = wheelLevel;
   std::ranges::copy(classes, _classes.begin());
   return true;

@@ -17,9 +17,11 @@ class WheelRule {
 
   /// The tables are by wheel level. They are copied, so the wheel pays what is written on it whatever the server says.
   WheelRule(std::vector<Weights> probs, std::vector<std::pair<int, int>> payout, int64_t bet);
-  /// Goes on at `wheelLevel` with its sectors dealt as `classes`; false when the tables have no such level, or those
-  /// are not the wheel's classes.
+  /// Goes on at `wheelLevel` with its sectors dealt as `classes`; false when the tables have no such level, or their
+  /// weights never climb to it, or those are not the wheel's classes.
   bool resume(int wheelLevel, const std::vector<int>& classes);
+  /// Whether a spin at this level can stop on `prizeClass`.
+  bool canStopOn(int prizeClass) const;
 
   /// From 0.
   int wheelLevel() const { return _wheelLevel; }

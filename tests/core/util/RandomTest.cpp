@@ -66,6 +66,21 @@ TEST(RandomTest, AWeightedChoiceFollowsItsWeights) {
   EXPECT_EQ(Random::i32RandomUniformSelect(std::vector<uint32_t>()), 0U);
 }
 
+// What a draw can give, as the draws above give it.
+TEST(RandomTest, ADrawCanGiveAnEntryWithWeightOrTheFirstWhenNoneHasAny) {
+  const struct {
+    std::vector<uint32_t> weights;
+    size_t index;
+    bool can;
+  } cases[] = {
+      {{0, 5, 0}, 1, true}, {{0, 5, 0}, 0, false}, {{0, 5, 0}, 2, false}, {{0, 5, 0}, 3, false},
+      {{0, 0}, 0, true},    {{0, 0}, 1, false},    {{}, 0, true},         {{}, 1, false},
+  };
+  for (const auto& draw : cases) {
+    EXPECT_EQ(Random::i32CanSelect(draw.weights, draw.index), draw.can) << draw.weights.size() << " " << draw.index;
+  }
+}
+
 TEST(RandomTest, AShuffleIsUniformAndRepeatsFromItsSeed) {
   const auto shuffles = [] {
     Random::seed(7);

@@ -212,6 +212,19 @@ TEST(KeptBonusGame, WheelCutOffAtTheLevelItClimbedToShowsThatLevelAsItWas) {
   EXPECT_EQ(sectorsOf(rig), atCut);
 }
 
+/// A save in which `machine` keeps a game at the first bet level.
+std::function<void(PlayerRecord&)> keeping(int machine, int gameId, const std::vector<int>& deal,
+                                           const std::vector<BonusPick>& picks, int64_t paid) {
+  return [=](PlayerRecord& player) {
+    BonusPlay& kept = player.bonusPlays[machine];
+    kept.gameId = gameId;
+    kept.betLevel = 1;
+    kept.deal = deal;
+    kept.picks = picks;
+    kept.paid = paid;
+  };
+}
+
 /// A kept game that a save holds and that no deal could have led to.
 struct Damage {
   const char* name;
@@ -220,12 +233,23 @@ struct Damage {
   std::vector<int> deal;
   std::vector<BonusPick> picks;
   int64_t paid;
+  /// Puts the tables in force that the game is rebuilt on; the built-in ones without.
+  std::function<void()> tune = nullptr;
 };
 
 std::string nameOfDamage(const testing::TestParamInfo<Damage>& damage) { return damage.param.name; }
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 const std::vector<int> kChooseDeal{3, 4, 0, 5, 5, 5, 5, 5, 5, 5};
+/// The first pair is of 3, at the first and the fourth tap.
+const std::vector<int> kMatchTwoDeal{3, 4, 5, 3, 4, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15, 15};
+/// The wheel's classes by sector: sector 5 is of class 3.
+const std::vector<int> kWheelDeal{0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7};
+
+/// Weights that never draw the first payout.
+void neverTheFirst(void (ConfigMan::*set)(const Weights&, const std::vector<int>&)) {
+  (ConfigMan::getInstance()->*set)({0, 1}, {3, 5});
+}
 
 const Damage kDamages[] = {
     {"PickBeyondTheObjects", 6, 6, kChooseDeal, {{12, 3}}, 300},
@@ -235,12 +259,58 @@ const Damage kDamages[] = {
     {"GameOfAnotherFamily", 6, 3, {2, 5}, {{1, 7}}, 300},
     {"DigitAGuessCannotBring", 3, 3, {2, 5}, {{1, 3}}, 300},
     {"LastWinAboveTheLadder", 3, 3, {40, 5}, {{1, 7}}, 300},
-    {"TileBeyondTheBoard", 2, 2, {3, 4, 5, 3}, {{16, 3}}, 0},
+    {"TileBeyondTheBoard", 2, 2, kMatchTwoDeal, {{16, 3}}, 0},
     {"DeckWithoutAPair", 2, 2, {3, 4, 5, 7}, {{0, 3}}, 0},
     {"WheelLevelThatIsNotTuned", 1, 1, {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}, {{0, 0}, {0, 0}, {0, 0}}, 0},
     {"WheelWithoutItsClimb", 1, 1, {1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}, {{0, 0}}, 0},
     // Its pair would pay a negative win, and so take coins.
     {"DeckWithAValueBelowNothing", 2, 2, {-5, 4, -5, 3}, {{0, -5}}, 0},
+    // Deals that the tables in force could not have dealt, however their picks agree with them.
+    {"TotalThatNoPayoutHolds", 6, 6, {2147483647, 0, 5, 5, 5, 5, 5, 5, 5, 5}, {{1, 2147483647}}, 0},
+    {"PiecesThatAreNotNearlyEqual", 6, 6, {1, 6, 0, 5, 5, 5, 5, 5, 5, 5}, {{1, 1}}, 100},
+    {"MorePiecesThanTheTotalIsDealtIn", 6, 6, {1, 1, 1, 0, 5, 5, 5, 5, 5, 5}, {{1, 1}}, 100},
+    {"DecoyThatNoPayoutHolds", 6, 6, {3, 4, 0, 5, 5, 5, 5, 5, 5, 99}, {{1, 3}}, 300},
+    {"TotalThatTheWeightsNeverDraw",
+     6,
+     6,
+     {3, 0, 5, 5, 5, 5, 5, 5, 5, 5},
+     {{1, 3}},
+     300,
+     [] { neverTheFirst(&ConfigMan::setChooseBonusGameProbs); }},
+    {"LastWinThatTheWeightsNeverDraw",
+     3,
+     3,
+     {0, 5},
+     {{1, 7}},
+     0,
+     [] { neverTheFirst(&ConfigMan::setHiloBonusGameProbs); }},
+    {"DeckOfAValueThatNoPayoutHolds",
+     2,
+     2,
+     {2147483647, 2147483647, 3, 4, 5, 7, 9, 11, 13, 15, 3, 4, 5, 7, 9, 11},
+     {{0, 2147483647}},
+     0},
+    {"DeckThatHoldsAValueTooOften", 2, 2, {3, 3, 4, 4, 4, 4, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13}, {{0, 3}}, 0},
+    {"PairThatTheWeightsNeverDraw",
+     2,
+     2,
+     {3, 3, 5, 5},
+     {{0, 3}},
+     0,
+     [] { neverTheFirst(&ConfigMan::setMatchTwoBonusGameProbs); }},
+    {"WheelLevelThatTheWeightsNeverClimbTo",
+     1,
+     1,
+     kWheelDeal,
+     {{0, 0}},
+     0,
+     [] {
+       const Weights noClimb{0, 1, 1, 1, 1, 1, 1, 1};
+       ConfigMan::getInstance()->setRouletteProbs({noClimb, noClimb}, {{1, 7}, {10, 70}});
+     }},
+    // The first level only climbs, and the wheel shows no stop of the kept game when it is dealt anew.
+    {"StopThatTheWeightsNeverDraw", 1, 1, kWheelDeal, {{5, 3}}, 0, climbToTheTopClass},
+    {"StopOnAClassThatItsSectorDoesNotHold", 1, 1, kWheelDeal, {{0, 0}, {5, 4}}, 0},
 };
 
 class DamagedKeptGame : public testing::TestWithParam<Damage> {};
@@ -250,15 +320,11 @@ TEST_P(DamagedKeptGame, IsDroppedWithALogLineAndTakesNothingBack) {
   const Damage& damage = GetParam();
   BonusRig rig;
   constexpr int64_t kCoins = 5'000'000;
-  rig.launchAs(
-      {.level = test::kTopLevel, .coins = kCoins, .machine = damage.machine, .edit = [&](PlayerRecord& player) {
-         BonusPlay& kept = player.bonusPlays[damage.machine];
-         kept.gameId = damage.gameId;
-         kept.betLevel = 1;
-         kept.deal = damage.deal;
-         kept.picks = damage.picks;
-         kept.paid = damage.paid;
-       }});
+  rig.launchAs({.level = test::kTopLevel,
+                .coins = kCoins,
+                .edit = keeping(damage.machine, damage.gameId, damage.deal, damage.picks, damage.paid)});
+  if (damage.tune) damage.tune();
+  LogicMan::getInstance()->enterSlot(damage.machine);
   rig.runUntil([&] { return rig.log().contains("error:BonusScene::resumeKept"); });
   EXPECT_TRUE(rig.game().bonusPlays.empty());
   if (damage.paid > 0) {
@@ -267,6 +333,10 @@ TEST_P(DamagedKeptGame, IsDroppedWithALogLineAndTakesNothingBack) {
     EXPECT_EQ(rig.game().coins, kCoins);
   } else {
     rig.waitFor<BonusScene>();
+    rig.step();
+    settle(rig);
+    EXPECT_TRUE(isPlaying(rig) && !rig.choices().empty()) << "the game is dealt anew and waits for its first move";
+    if (damage.gameId == 1) EXPECT_TRUE(rig.showsPicture("roulette/bg1.jpg")) << "on the wheel's first level";
     EXPECT_GT(playOut(rig), 0);
   }
   EXPECT_FALSE(LogicMan::getInstance()->isBonusGameOwed());
@@ -274,25 +344,53 @@ TEST_P(DamagedKeptGame, IsDroppedWithALogLineAndTakesNothingBack) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, DamagedKeptGame, testing::ValuesIn(kDamages), nameOfDamage);
 
-TEST(KeptBonusGameSave, PaidMoreThanItsMovesPayIsHeldToWhatTheyPay) {
+/// A kept game whose save says that it paid what its moves cannot have paid.
+struct Misstated {
+  const char* name;
+  int machine;
+  std::vector<int> deal;
+  std::vector<BonusPick> picks;
+  int64_t paid;
+  const char* logged;
+  /// What the moves paid, and what the whole game pays, in bets.
+  int heldTo;
+  double whole;
+};
+
+std::string nameOfMisstated(const testing::TestParamInfo<Misstated>& paid) { return paid.param.name; }
+void PrintTo(const Misstated& paid, std::ostream* out) { *out << paid.name; }
+
+const Misstated kMisstated[] = {
+    // The next pick finds 4, and the one after it the stop, which halves the 7.
+    {"MoreThanThePickPays", 6, kChooseDeal, {{4, 3}}, 4'000'000, "more than its moves pay", 3, 3.5},
+    {"LessThanThePickPaid", 6, kChooseDeal, {{4, 3}}, 0, "less than its moves paid", 3, 3.5},
+    // The second guess may still have been rolling; the first had been paid. The fifth rung is the last.
+    {"LessThanTheGuessBeforeTheLastPaid", 3, {4, 5}, {{1, 6}, {0, 3}}, 0, "less than its moves paid", 3, 7},
+};
+
+class KeptBonusGamePaid : public testing::TestWithParam<Misstated> {};
+
+// What it goes on to pay is reckoned from what its moves paid, so no payment takes coins back or pays twice.
+TEST_P(KeptBonusGamePaid, IsHeldToWhatItsMovesCanHavePaid) {
+  const Misstated& misstated = GetParam();
   BonusRig rig;
   constexpr int64_t kCoins = 5'000'000;
-  rig.launchAs({.level = test::kTopLevel, .coins = kCoins, .machine = 6, .edit = [](PlayerRecord& player) {
-                  player.bonusPlays[6] = {};
-                  BonusPlay& kept = player.bonusPlays[6];
-                  kept.gameId = 6;
-                  kept.betLevel = 1;
-                  kept.deal = kChooseDeal;
-                  kept.picks = {{4, 3}};
-                  kept.paid = 4'000'000;
-                }});
+  rig.launchAs(
+      {.level = test::kTopLevel,
+       .coins = kCoins,
+       .machine = misstated.machine,
+       .edit = keeping(misstated.machine, misstated.machine, misstated.deal, misstated.picks, misstated.paid)});
   rig.waitFor<BonusScene>();
-  EXPECT_TRUE(rig.log().contains("more than its moves pay"));
+  EXPECT_TRUE(rig.log().contains(misstated.logged));
   const int64_t bet = BetConfig::getBet(1);
-  EXPECT_EQ(BonusRig::result().bonusWin, 3 * bet);
-  EXPECT_EQ(playOut(rig), (3 + 4) * bet - (3 + 4) * bet / 2);
-  EXPECT_EQ(rig.game().coins, kCoins + 4 * bet - (3 + 4) * bet / 2);
+  const int64_t heldTo = misstated.heldTo * bet;
+  EXPECT_EQ(BonusRig::result().bonusWin, heldTo);
+  const int64_t whole = playOut(rig);
+  EXPECT_EQ(whole, static_cast<int64_t>(misstated.whole * static_cast<double>(bet)));
+  EXPECT_EQ(rig.game().coins, kCoins - heldTo + whole);
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, KeptBonusGamePaid, testing::ValuesIn(kMisstated), nameOfMisstated);
 
 /// The cards on show, from the oldest.
 std::string rowOf(const BonusRig& rig) {

@@ -118,6 +118,54 @@ TEST_F(BonusRules, EachWheelLevelStopsByItsOwnWeightsAndPaysItsOwnRange) {
   }
 }
 
+// A game that is kept is rebuilt from its deal only when its tables could have dealt it, so every deal must be one.
+TEST_F(BonusRules, EveryDealIsOneThatItsTablesCouldHaveDealt) {
+  constexpr int kGames = 2'000;
+  struct Tables {
+    Weights probs;
+    std::vector<int> payout;
+  };
+  const Tables chooseTables[] = {{tuning.chooseBonusGameProbs, tuning.chooseBonusGamePayout},
+                                 {{1}, {-4}},
+                                 {{1}, {INT32_MAX}},
+                                 {{0, 1}, {3, 0}},
+                                 {{}, {1, 2}}};
+  for (const auto& [probs, payout] : chooseTables) {
+    for (int game = 0; game < kGames; ++game) {
+      const std::vector<int> values = choose::deal(probs, payout);
+      ASSERT_TRUE(choose::isDeal(probs, payout, values)) << testing::PrintToString(values);
+    }
+  }
+
+  const Tables matchTwoTables[] = {{tuning.matchTwoBonusGameProbs, tuning.matchTwoBonusGamePayout},
+                                   {{1}, {15}},
+                                   {{0, 1, 1}, {3, 5, 3}},
+                                   {{}, {4, 9}}};
+  for (const auto& [probs, payout] : matchTwoTables) {
+    for (int game = 0; game < kGames; ++game) {
+      const MatchTwoRule rule(probs, payout);
+      ASSERT_TRUE(MatchTwoRule::dealt(probs, payout, rule.deck(), 16)) << testing::PrintToString(rule.deck());
+    }
+  }
+
+  const Tables hiloTables[] = {{tuning.hiloBonusGameProbs, tuning.hiloBonusGamePayout}, {{0, 0, 1}, {3, 4, 5}}};
+  for (const auto& [probs, payout] : hiloTables) {
+    for (int game = 0; game < kGames; ++game) {
+      const HiLoRule rule(probs, payout);
+      ASSERT_TRUE(HiLoRule::dealt(probs, payout, rule.plannedLastWin(), rule.openingNumber()));
+    }
+  }
+
+  for (int game = 0; game < kGames; ++game) {
+    WheelRule wheel(tuning.rouletteProbs, tuning.roulettePayout, 100);
+    int prizeClass = WheelRule::kClimb;
+    while ((prizeClass = wheel.classOf(wheel.spin())) == WheelRule::kClimb) wheel.climb();
+    WheelRule kept(tuning.rouletteProbs, tuning.roulettePayout, 100);
+    ASSERT_TRUE(kept.resume(wheel.wheelLevel(), {wheel.classes().begin(), wheel.classes().end()}));
+    ASSERT_TRUE(kept.canStopOn(prizeClass)) << prizeClass;
+  }
+}
+
 TEST_F(BonusRules, NoCardOnShowIsDrawnAndNoneComesTwiceBeforeTheReshuffle) {
   DoubleWinRule cards;
   for (int pile = 0; pile < 20; ++pile) {
