@@ -27,7 +27,9 @@ void bareFrame(benchmark::State& state) {
   constexpr uint8_t kTranslucent = 160;
 
   Director& director = *Director::getInstance();
+  // The engine's own view and scale, whatever a game in this process has set.
   director.view() = {};
+  director.setContentScale(1);
   const Size window = director.winSize();
   const auto scene = make<Scene>();
   const auto add = [&](const Ref<SpriteFrame>& frame, Vec2 position) {

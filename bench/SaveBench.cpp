@@ -10,10 +10,8 @@ namespace {
 constexpr int64_t kBalance = 1'000'000'000;
 
 LogicMan& playing() {
-  bench::runningGame();
-  LogicMan& logic = *LogicMan::getInstance();
-  if (Game::getInstance()->curSlotId != bench::kMachine) logic.enterSlot(bench::kMachine);
-  return logic;
+  bench::onMachine();
+  return *LogicMan::getInstance();
 }
 
 /// A spin as the flow settles it: the stake taken, the grid drawn and paid, what is to be shown queued.

@@ -2,8 +2,6 @@
 
 #include "bench/RunningGame.h"
 #include "game/data/player/Game.h"
-#include "game/flow/LogicMan.h"
-#include "game/screens/common/Ui.h"
 #include "game/screens/slot/reels/ReelBoard.h"
 #include "platform/desktop/Headless.h"
 #include "platform/engine/app/Director.h"
@@ -13,10 +11,8 @@ namespace {
 /// A whole frame of the largest board, updated and drawn, with its reels turning below a full tank.
 void spinningFrame(benchmark::State& state) {
   constexpr double kSecondsForTheCoinsToSettle = 21;
-  test::GameRig& rig = bench::runningGame();
+  test::GameRig& rig = bench::onMachine();
   engine::Director& director = *engine::Director::getInstance();
-  director.view().designSize = ui::kDesignSize;
-  LogicMan::getInstance()->enterSlot(bench::kMachine);
   rig.run(kSecondsForTheCoinsToSettle);
 
   rig.tapPicture("spin_btn_on");

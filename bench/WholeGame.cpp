@@ -95,13 +95,19 @@ BENCHMARK(firstFrame)->Name("Launch/FirstFrame")->Unit(benchmark::kMillisecond)-
 void allMachines(benchmark::State& state) {
   const test::VirtualDisplay display;
   const WholeGame game(display);
+  int64_t machines = 0;
   for ([[maybe_unused]] auto iteration : state) {
     for (auto world = std::rbegin(catalogue::kWorlds); world != std::rend(catalogue::kWorlds); ++world) {
       game.visitMachines(*world);
+      machines += std::ssize(world->machines);
       if (world->previous) game.tap(*world->previous);
     }
   }
-  state.counters["machines"] = static_cast<double>(game.machinesVisited());
+  // A tap that missed would leave the figure that of fewer machines.
+  if (game.machinesVisited() != machines) {
+    throw std::runtime_error(tav::formatText("%d of the %d machines were visited", game.machinesVisited(), machines));
+  }
+  state.counters["machines"] = static_cast<double>(machines);
   state.counters["residentMB"] = game.residentMegabytes();
 }
 BENCHMARK(allMachines)->Name("Memory/AllMachines")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
