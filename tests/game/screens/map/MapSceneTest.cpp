@@ -138,10 +138,12 @@ const engine::Sprite& buttonOf(const test::MapRig& rig, const catalogue::World& 
   return spriteOf(rig, "ui/map/" + std::string(machineOf(world, index).name) + "_btn_");
 }
 
-/// Each machine whose button lies wholly across the window's width, seen whole and clear of the head-up display.
-void expectMachinesInViewWhole(const test::MapRig& rig, const std::string& state) {
+/// Each machine whose button lies wholly across the window's width, but `besides`, seen whole and clear of the
+/// head-up display.
+void expectMachinesInViewWhole(const test::MapRig& rig, const std::string& state, int besides = -1) {
   const catalogue::World& world = rig.map()->world();
   for (int i = 0; i < world.getSlotCount(); ++i) {
+    if (i == besides) continue;
     const engine::Sprite& button = buttonOf(rig, world, i);
     const engine::Rect bounds = test::Screen::boundsOf(&button);
     if (bounds.left() >= 0 && bounds.right() <= engine::winSize().width) rig.expectWhole(state, button);
@@ -183,6 +185,15 @@ TEST_P(FirstView, HoldsThePlayersMachineAndItsArrowWholeAtEveryLevelThatOpensAMa
       for (const float stroke : {15.0F, 0.0F}) {
         rig.runUntil([&] { return std::abs(std::abs(arrow->position().y) - stroke) < 0.01F; }, 2);
         rig.expectWhole(state, *arrow);
+      }
+      // Nor may it cover another machine anywhere on its way. Held still at each point of its stroke, it no longer
+      // passes by, so it counts as covering what lies beneath it.
+      auto* marker = const_cast<engine::Node*>(arrow);
+      marker->stopAllActions();
+      const float way = spriteOf(rig, "ui/map/arrow.png").rotation() == 0 ? 1 : -1;
+      for (float rise = 0; rise <= 15; ++rise) {
+        marker->setPosition({0, way * rise});
+        expectMachinesInViewWhole(rig, tav::formatText("%s-marker-%.0f", state.c_str(), rise), static_cast<int>(*here));
       }
     }
   }
