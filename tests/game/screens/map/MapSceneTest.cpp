@@ -221,4 +221,46 @@ TEST(MapScene, EveryMachineStandsClearOfTheHeadUpDisplayAndTheChestWhereverTheMa
   }
 }
 
+TEST(MapScene, TheWaysToTheOtherWorldsLieClearOfTheHeadUpDisplaysButtonsWhereverTheMapIsScrolled) {
+  test::MapRig rig({.server = "{}"});
+  rig.launchAs({.level = 204});
+  for (const catalogue::World& world : catalogue::kWorlds) {
+    rig.visit(world.index);
+    tav::AdLogicMan::getInstance()->dispatchEvent(tav::kEventTypeEnableRewardedVideo);
+    rig.step();
+    auto* view = rig.find<engine::ScrollView>();
+    const auto isOnTheMap = [&](const engine::MenuItem* item) {
+      for (const engine::Node* up = item; up; up = up->parent()) {
+        if (up == view) return true;
+      }
+      return false;
+    };
+    std::vector<const engine::MenuItem*> harbours;
+    std::vector<const engine::MenuItem*> buttons;
+    for (const engine::MenuItem* item : rig.findAll<engine::MenuItem>()) {
+      // A harbour is a bare area on the map; the map's picture shows its ship and the sign of its way.
+      if (!isOnTheMap(item)) {
+        buttons.push_back(item);
+      } else if (!dynamic_cast<const engine::MenuItemImage*>(item)) {
+        harbours.push_back(item);
+      }
+    }
+    ASSERT_EQ(harbours.size(), (world.previous ? 1U : 0U) + (world.next ? 1U : 0U));
+    ASSERT_GE(buttons.size(), 4U) << "the shop, the timed bonus, the free coins and the settings";
+    for (float left = 0; left <= world.width - engine::winSize().width; left += 8) {
+      view->setContentOffset({-left, view->contentOffset().y});
+      for (const engine::MenuItem* harbour : harbours) {
+        const engine::Rect area = test::Screen::boundsOf(harbour);
+        for (const engine::MenuItem* button : buttons) {
+          const engine::Rect cover = test::Screen::boundsOf(button);
+          EXPECT_FALSE(area.left() < cover.right() && cover.left() < area.right() && area.bottom() < cover.top() &&
+                       cover.bottom() < area.top())
+              << "map " << world.index << " scrolled by " << left << ": the harbour at " << area.center().x << ", "
+              << area.center().y << " lies under the button at " << cover.center().x << ", " << cover.center().y;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
