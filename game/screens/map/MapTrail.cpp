@@ -31,7 +31,7 @@ const SlotConfig& machineOf(const catalogue::World& world, int index) {
   return *ConfigMan::getInstance()->getSlotConfig(world.getStartSlotId() + index);
 }
 
-/// The box that the nodes, none of them turned, take on their parent.
+/// The box that the nodes take on their parent, as though none of them were turned.
 Rect boxOf(std::initializer_list<const Node*> nodes) {
   float left = HUGE_VALF;
   float bottom = HUGE_VALF;

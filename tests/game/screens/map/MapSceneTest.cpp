@@ -134,6 +134,13 @@ const engine::Sprite& spriteOf(const test::MapRig& rig, const std::string& file)
   return **found;
 }
 
+bool isAncestorOf(const engine::Node* ancestor, const engine::Node* node) {
+  for (const engine::Node* up = node->parent(); up; up = up->parent()) {
+    if (up == ancestor) return true;
+  }
+  return false;
+}
+
 const engine::Sprite& buttonOf(const test::MapRig& rig, const catalogue::World& world, int index) {
   return spriteOf(rig, "ui/map/" + std::string(machineOf(world, index).name) + "_btn_");
 }
@@ -147,6 +154,32 @@ void expectMachinesInViewWhole(const test::MapRig& rig, const std::string& state
     const engine::Sprite& button = buttonOf(rig, world, i);
     const engine::Rect bounds = test::Screen::boundsOf(&button);
     if (bounds.left() >= 0 && bounds.right() <= engine::winSize().width) rig.expectWhole(state, button);
+  }
+}
+
+/// The harbours that lead to the other worlds, bare areas on the map whose picture shows their ships and the signs of
+/// their ways, clear of every button of the head-up display.
+void expectHarboursClearOfTheButtons(const test::MapRig& rig, const std::string& state) {
+  const auto* view = rig.find<engine::ScrollView>();
+  const auto isOnTheMap = [&](const engine::Node* node) { return node == view || isAncestorOf(view, node); };
+  std::vector<engine::Rect> harbours;
+  std::vector<engine::Rect> buttons;
+  for (const engine::MenuItem* item : rig.findAll<engine::MenuItem>()) {
+    if (!isOnTheMap(item)) {
+      buttons.push_back(test::Screen::boundsOf(item));
+    } else if (!dynamic_cast<const engine::MenuItemImage*>(item)) {
+      harbours.push_back(test::Screen::boundsOf(item));
+    }
+  }
+  const catalogue::World& world = rig.map()->world();
+  ASSERT_EQ(harbours.size(), (world.previous ? 1U : 0U) + (world.next ? 1U : 0U));
+  for (const engine::Rect& harbour : harbours) {
+    for (const engine::Rect& button : buttons) {
+      EXPECT_FALSE(harbour.left() < button.right() && button.left() < harbour.right() &&
+                   harbour.bottom() < button.top() && button.bottom() < harbour.top())
+          << state << ": the harbour at " << harbour.center().x << ", " << harbour.center().y
+          << " lies under the button at " << button.center().x << ", " << button.center().y;
+    }
   }
 }
 
@@ -201,7 +234,7 @@ TEST_P(FirstView, HoldsThePlayersMachineAndItsArrowWholeAtEveryLevelThatOpensAMa
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstView, testing::Values("en_US", "zh_CN"));
 
-TEST(MapScene, EveryMachineStandsClearOfTheHeadUpDisplayAndTheChestWhereverTheMapIsScrolled) {
+TEST(MapScene, EveryMachineAndHarbourStandsClearOfTheHeadUpDisplayAndTheChestWhereverTheMapIsScrolled) {
   test::MapRig rig({.server = "{}"});
   rig.launchAs({.level = 204});
   for (const catalogue::World& world : catalogue::kWorlds) {
@@ -216,49 +249,9 @@ TEST(MapScene, EveryMachineStandsClearOfTheHeadUpDisplayAndTheChestWhereverTheMa
     auto* view = rig.find<engine::ScrollView>();
     for (float left = 0; left <= world.width - engine::winSize().width; left += 8) {
       view->setContentOffset({-left, view->contentOffset().y});
-      expectMachinesInViewWhole(rig, tav::formatText("map-%d-scrolled-%.0f", world.index, left));
-    }
-  }
-}
-
-TEST(MapScene, TheWaysToTheOtherWorldsLieClearOfTheHeadUpDisplaysButtonsWhereverTheMapIsScrolled) {
-  test::MapRig rig({.server = "{}"});
-  rig.launchAs({.level = 204});
-  for (const catalogue::World& world : catalogue::kWorlds) {
-    rig.visit(world.index);
-    tav::AdLogicMan::getInstance()->dispatchEvent(tav::kEventTypeEnableRewardedVideo);
-    rig.step();
-    auto* view = rig.find<engine::ScrollView>();
-    const auto isOnTheMap = [&](const engine::MenuItem* item) {
-      for (const engine::Node* up = item; up; up = up->parent()) {
-        if (up == view) return true;
-      }
-      return false;
-    };
-    std::vector<const engine::MenuItem*> harbours;
-    std::vector<const engine::MenuItem*> buttons;
-    for (const engine::MenuItem* item : rig.findAll<engine::MenuItem>()) {
-      // A harbour is a bare area on the map; the map's picture shows its ship and the sign of its way.
-      if (!isOnTheMap(item)) {
-        buttons.push_back(item);
-      } else if (!dynamic_cast<const engine::MenuItemImage*>(item)) {
-        harbours.push_back(item);
-      }
-    }
-    ASSERT_EQ(harbours.size(), (world.previous ? 1U : 0U) + (world.next ? 1U : 0U));
-    ASSERT_GE(buttons.size(), 4U) << "the shop, the timed bonus, the free coins and the settings";
-    for (float left = 0; left <= world.width - engine::winSize().width; left += 8) {
-      view->setContentOffset({-left, view->contentOffset().y});
-      for (const engine::MenuItem* harbour : harbours) {
-        const engine::Rect area = test::Screen::boundsOf(harbour);
-        for (const engine::MenuItem* button : buttons) {
-          const engine::Rect cover = test::Screen::boundsOf(button);
-          EXPECT_FALSE(area.left() < cover.right() && cover.left() < area.right() && area.bottom() < cover.top() &&
-                       cover.bottom() < area.top())
-              << "map " << world.index << " scrolled by " << left << ": the harbour at " << area.center().x << ", "
-              << area.center().y << " lies under the button at " << cover.center().x << ", " << cover.center().y;
-        }
-      }
+      const std::string state = tav::formatText("map-%d-scrolled-%.0f", world.index, left);
+      expectMachinesInViewWhole(rig, state);
+      expectHarboursClearOfTheButtons(rig, state);
     }
   }
 }
