@@ -50,6 +50,8 @@ class LogicMan {
   void msgError(const S2CError& answer);
   void updateVersionOnSuggestion();
   void updateVersionOnForce();
+  /// The popup that suggests an update has left: the rewards that waited for it are offered.
+  void onVersionUpdateLeft();
 
   // Tuning.cpp
 
@@ -131,8 +133,8 @@ class LogicMan {
   // Rewards.cpp
 
   void onGetReward(const S2CGetReward& answer);
-  /// Offers the last pending reward, unless one is on offer. It stays pending, and follows the player from scene to
-  /// scene, until it is answered.
+  /// Offers the last pending reward, unless one is on offer or an update is asked for, which the reward would stack
+  /// over. It stays pending, and follows the player from scene to scene, until it is answered.
   void showReward();
   /// Only the first answer to a reward counts. Gives false, and applies none of it, when the inventory has no room for
   /// all its items: then it stays pending, and is offered again once the map shows with room for them, or at the next
@@ -207,6 +209,8 @@ class LogicMan {
   bool _roundUnderWay = false;
   /// An unanswered reward popup is on the current scene.
   bool _rewardOnOffer = false;
+  /// So is the popup that suggests an update.
+  bool _updateOnOffer = false;
   /// Pending rewards that were accepted without room for their items, and are not offered again until they have it.
   std::set<int> _rewardsAwaitingRoom;
   bool _hasServerInfo = false;

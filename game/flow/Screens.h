@@ -48,6 +48,7 @@ class Screens {
 
   virtual Popup createShopPopup(tav::ShopMan& shop) = 0;
   virtual Popup createPurchasePlatformPopup() = 0;
+  /// It calls LogicMan::onVersionUpdateLeft when it has left.
   virtual Popup createVersionUpdatePopup(bool forced) = 0;
   /// Its buttons call LogicMan::acceptReward and refuseReward, and it calls LogicMan::showReward when it has left.
   /// `reward` is gone once it has been answered.

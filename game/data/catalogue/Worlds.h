@@ -87,10 +87,10 @@ inline constexpr World kWorlds[] = {
    .previous = {}, .next = Spot{562, 100}, .nextArrow = Spot{550, 111}},
   {.index = 2, .width = 640, .machines = kWorld2Machines, .stars = kWorld2Stars,
    .chest = {232, 200}, .news = {56, 327}, .helicopter = {66, 297},
-   .previous = Spot{38, 383}, .next = Spot{575, 55}, .nextArrow = {}},
+   .previous = Spot{38, 383}, .next = Spot{596, 122}, .nextArrow = {}},
   {.index = 3, .width = 480, .machines = kWorld3Machines, .stars = kWorld3Stars,
    .chest = {216, 226}, .news = {227, 410}, .helicopter = {237, 380},
-   .previous = Spot{142, 421}, .next = {}, .nextArrow = {}},
+   .previous = Spot{84, 421}, .next = {}, .nextArrow = {}},
 };
 // clang-format on
 

@@ -73,6 +73,7 @@ void LogicMan::onGetServerInfo(const S2CGetServerInfo& answer) {
     delayNotifyOnLaunch();
   } else {
     screens().stopIndicator();
+    _updateOnOffer = true;
     Screens::present(screens().createVersionUpdatePopup(/*forced=*/false));
   }
 
@@ -117,3 +118,8 @@ void LogicMan::showForcedUpdate() { Screens::present(screens().createVersionUpda
 void LogicMan::updateVersionOnSuggestion() { tav::ClientUtils::openAppLink(); }
 
 void LogicMan::updateVersionOnForce() { tav::ClientUtils::openAppLink(); }
+
+void LogicMan::onVersionUpdateLeft() {
+  _updateOnOffer = false;
+  showReward();
+}

@@ -17,9 +17,10 @@ constexpr int kWorlds = 3;
 
 void LogicMan::replaceScene(const engine::Ref<engine::Scene>& scene) {
   engine::Director::getInstance()->replaceScene(scene);
-  // Both were the business of the scene that is leaving.
+  // These were the business of the scene that is leaving.
   _roundUnderWay = false;
   _rewardOnOffer = false;
+  _updateOnOffer = false;
   showReward();
   if (_updateRequired) showForcedUpdate();
   if (!_saveFailureOnShow.empty()) showSaveFailure();

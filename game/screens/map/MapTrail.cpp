@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/res/Localization.h"
 #include "core/util/Format.h"
@@ -31,18 +32,33 @@ const SlotConfig& machineOf(const catalogue::World& world, int index) {
   return *ConfigMan::getInstance()->getSlotConfig(world.getStartSlotId() + index);
 }
 
-/// The stretch that the nodes take across their parent.
-PlayersPlace stretchOf(std::initializer_list<const Node*> nodes) {
-  PlayersPlace place{HUGE_VALF, -HUGE_VALF};
+/// The box that the nodes take on their parent, as though none of them were turned.
+Rect boxOf(std::initializer_list<const Node*> nodes) {
+  float left = HUGE_VALF;
+  float bottom = HUGE_VALF;
+  float right = -HUGE_VALF;
+  float top = -HUGE_VALF;
   for (const Node* node : nodes) {
-    const float width = node->contentSize().width * node->scale().x;
-    const float left = node->position().x - node->anchor().x * width;
-    place = {std::min(place.left, left), std::max(place.right, left + width)};
+    const Size size{node->contentSize().width * std::abs(node->scale().x),
+                    node->contentSize().height * std::abs(node->scale().y)};
+    const Vec2 corner = node->position() - Vec2(node->anchor().x * size.width, node->anchor().y * size.height);
+    left = std::min(left, corner.x);
+    bottom = std::min(bottom, corner.y);
+    right = std::max(right, corner.x + size.width);
+    top = std::max(top, corner.y + size.height);
   }
-  return place;
+  return {{left, bottom}, {right - left, top - bottom}};
 }
 
-PlayersPlace addMachine(Node* mapLayer, const SlotConfig& machine, Vec2 position, bool open) {
+PlayersPlace stretchOf(const Rect& box) { return {box.left(), box.right()}; }
+
+bool meets(const Rect& one, const Rect& other) {
+  return one.left() < other.right() && other.left() < one.right() && one.bottom() < other.top() &&
+         other.bottom() < one.top();
+}
+
+/// The box of a machine's button on the map layer.
+Rect addMachine(Node* mapLayer, const SlotConfig& machine, Vec2 position, bool open) {
   const std::string stem = "ui/map/" + machine.name + "_btn_";
   const auto button = ui::makeButton({stem + "on.png", stem + "off.png", stem + "dis.png"},
                                      ui::withClick([id = machine.id] { LogicMan::getInstance()->enterSlot(id); }));
@@ -52,12 +68,13 @@ PlayersPlace addMachine(Node* mapLayer, const SlotConfig& machine, Vec2 position
   }
   button->setEnabled(open);
   ui::addInMenu<ResizableScrollMenu>(mapLayer, button, {position, anchor::kBottomLeft});
-  const PlayersPlace image = stretchOf({button->normalImage()});
-  return {position.x + image.left, position.x + image.right};
+  const Rect image = boxOf({button->normalImage()});
+  return {position + image.origin, image.size};
 }
 
-/// Returns the stretch that the arrow and its text take, wherever they hang.
-PlayersPlace addHereArrow(Node* mapLayer, Vec2 machine) {
+/// Returns the stretch that the arrow and its text take, wherever they hang. `others` are the boxes of the map's other
+/// machines, which the arrow and its text keep clear of as they bob.
+PlayersPlace addHereArrow(Node* mapLayer, Vec2 machine, const std::vector<Rect>& others) {
   constexpr float kBob = 15;
   Node* group = ui::addGroup(mapLayer, 1);
   Sprite* arrow = ui::addSprite(group, "ui/map/arrow.png", {machine + Vec2(0, 30), anchor::kBottom});
@@ -68,12 +85,16 @@ PlayersPlace addHereArrow(Node* mapLayer, Vec2 machine) {
   const float textHeight = text->contentSize().height;
   Sprite* plaque = ui::addSprite(group, "ui/map/here_bg.png", {top + Vec2(0, textHeight / 2), anchor::kCenter, -1});
 
-  // Over a machine at the top of a map the text would bob under the status bar, so there it hangs below the
-  // machine, under an arrow that points up.
+  // Over a machine at the top of a map the text would bob under the status bar, and over one with another machine
+  // close above it the text would cover that one's name; there it hangs below the machine, under an arrow that points
+  // up.
   const float highest = mapLayer->toWorld(top).y + textHeight + kBob;
-  if (highest <= winSize().height - kHeadUpDisplayHeight) {
+  Rect reach = boxOf({arrow, text, plaque});
+  reach.size.height += kBob;
+  const bool coversAnother = std::ranges::any_of(others, [&](const Rect& other) { return meets(reach, other); });
+  if (highest <= winSize().height - kHeadUpDisplayHeight && !coversAnother) {
     group->runAction(bobbing(kBob, 0.7F));
-    return stretchOf({arrow, text, plaque});
+    return stretchOf(boxOf({arrow, text, plaque}));
   }
   arrow->setRotation(180);
   arrow->setPosition(machine - Vec2(0, kBelowMachine));
@@ -82,7 +103,7 @@ PlayersPlace addHereArrow(Node* mapLayer, Vec2 machine) {
   text->setPosition(foot);
   plaque->setPosition(foot - Vec2(0, textHeight / 2));
   group->runAction(bobbing(-kBob, 0.7F));
-  return stretchOf({arrow, text, plaque});
+  return stretchOf(boxOf({arrow, text, plaque}));
 }
 
 }  // namespace
@@ -105,13 +126,15 @@ std::optional<PlayersPlace> addMapTrail(Node* mapLayer, const catalogue::World& 
     ui::addSprite(mapLayer, lit ? "ui/map/star_active.png" : "ui/map/star_inactive.png", at(world.getStarPos(i)))
         ->setScale(lit ? kLitStarScale : 1);
   }
-  std::vector<PlayersPlace> machines;
+  std::vector<Rect> machines;
   for (int i = 0; i < placed; ++i) {
     machines.push_back(
         addMachine(mapLayer, machineOf(world, i), at(world.getSlotIconPos(i)), progress.open[static_cast<size_t>(i)]));
   }
   if (!progress.here) return std::nullopt;
-  const PlayersPlace machine = machines[*progress.here];
-  const PlayersPlace arrow = addHereArrow(mapLayer, at(world.getSlotIconPos(static_cast<int>(*progress.here))));
+  const PlayersPlace machine = stretchOf(machines[*progress.here]);
+  std::vector<Rect> others = machines;
+  others.erase(others.begin() + static_cast<ptrdiff_t>(*progress.here));
+  const PlayersPlace arrow = addHereArrow(mapLayer, at(world.getSlotIconPos(static_cast<int>(*progress.here))), others);
   return PlayersPlace{std::min(machine.left, arrow.left), std::max(machine.right, arrow.right)};
 }

@@ -16,6 +16,8 @@ void VersionUpdatePopup::initUI() {
   if (!_forced) addCloseButton(panel, {275, 208});
 }
 
+void VersionUpdatePopup::onExit() { LogicMan::getInstance()->onVersionUpdateLeft(); }
+
 void VersionUpdatePopup::updateBtnCallBack() {
   if (_forced) return LogicMan::getInstance()->updateVersionOnForce();
   LogicMan::getInstance()->updateVersionOnSuggestion();

@@ -9,6 +9,7 @@ class VersionUpdatePopup : public Popup<VersionUpdatePopup> {
 
  private:
   void initUI() override;
+  void onExit() override;
   void updateBtnCallBack();
 
   bool _forced;

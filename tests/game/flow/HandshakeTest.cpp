@@ -193,13 +193,18 @@ TEST(Handshake, TheGatesQuitOrderDropsTheAnswersThatWaitInItsFrame) {
   EXPECT_EQ(game().coins, 200'000);
 }
 
-TEST(Handshake, AnotherVersionSuggestsAnUpdateInPlaceOfTheLaunchNotifications) {
-  FlowRig rig({.server = std::string(R"({"version": "2.7.0 ", )") + kGreeting + "}"});
+TEST(Handshake, AnotherVersionSuggestsAnUpdateInPlaceOfTheLaunchNotificationsAndAheadOfTheGifts) {
+  FlowRig rig({.server = std::string(R"({"version": "2.7.0 ", )") + kGreeting +
+                         R"(, "rewards": [{"rewardId": 1, "title": "Gift", "rewards": [{"op": 3, "coin": 7}]}]})"});
   rig.screens.indicator = "busy";
   rig.launchGame();
   rig.run(2);
   EXPECT_THAT(rig.screens.popups(), ElementsAre("suggested update"));
   EXPECT_FALSE(rig.screens.isIndicatorShowing());
+
+  RecordingScreens::closePopups();
+  logic().onVersionUpdateLeft();
+  EXPECT_THAT(rig.screens.popups(), ElementsAre("reward 1"));
 }
 
 TEST(Handshake, OnlyTheDemandForAnUpdateStopsTheRetries) {

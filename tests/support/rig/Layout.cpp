@@ -296,8 +296,10 @@ float shareSolid(const Picture& picture, const std::vector<Vec2>& samples) {
   return static_cast<float>(solid) / static_cast<float>(samples.size());
 }
 
-/// The topmost popup that takes touches, or null.
+/// The topmost popup that takes touches, or null. A question that the system asks stands over the whole scene and takes
+/// every touch.
 Node* topmostPopup(const std::vector<Node*>& drawn) {
+  if (Node* overlay = engine::Director::getInstance()->overlay()) return overlay;
   for (auto node = drawn.rbegin(); node != drawn.rend(); ++node) {
     const auto* popup = dynamic_cast<const tav::ModalLayer*>(*node);
     if (!popup) continue;

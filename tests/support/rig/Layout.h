@@ -24,8 +24,9 @@ inline constexpr WindowSize kWindowShapes[] = {
 };
 
 /// Everything that keeps a text on screen from being read, as the screen would be drawn now at `pixelsPerPoint`, one
-/// fault to an entry. The texts are those of the topmost popup that is not leaving, or of the whole screen when none
-/// is open; each is the rectangle of its ink as the label sets it, or the cells of a character map. A text
+/// fault to an entry. The texts are those of the question that the system asks, or of the topmost popup that is not
+/// leaving, or of the whole screen when none is open; each is the rectangle of its ink as the label sets it, or the
+/// cells of a character map. A text
 ///
 /// - stays in the window, and whole within the box that it is set in and the scroll view that holds it, unless that
 ///   view scrolls freely, since a free view shows its lines coming and going;

@@ -8,6 +8,12 @@
 namespace art {
 namespace {
 
+/// The top bar's top lies this far above the screen; the sign hangs whole below that edge from two ribbons that run up
+/// off the screen.
+constexpr double kScreenEdge = kTopBar.h / 2 - kTopBarDepth;
+/// On the top bar's own picture.
+constexpr Rect kSign{16, kScreenEdge + 2, kTopBar.w - 32, kTopBar.h - kScreenEdge - 3};
+
 /// A pane lies whole on the screen, rim and all, or is a band that runs off both sides; one that a side cuts would
 /// cut what it carries.
 Rect checkedPane(const Table& row) {
@@ -46,15 +52,13 @@ void pane(Canvas& canvas, Rect box, Color tint) {
   canvas.stroke(shape, metal(), 2.2);
 }
 
+Rect topBarSign() { return kSign.moved({(kScreen.w - kTopBar.w) / 2, -kScreenEdge}); }
+
 void paintTopBar(Canvas& canvas, Color trim) {
-  // The games centre the bar 25 points below the top of the screen, so its top 13 points lie above it; the sign
-  // hangs whole below that edge from two ribbons that run up off the screen.
-  constexpr double kScreenEdge = kTopBar.h / 2 - 25;
-  const Rect sign{16, kScreenEdge + 2, kTopBar.w - 32, kTopBar.h - kScreenEdge - 3};
-  for (const double x : {sign.x - 1, sign.right() + 1}) {
+  for (const double x : {kSign.x - 1, kSign.right() + 1}) {
     glossy(canvas, Path("M0 0 H100 V100 L50 78 0 100 Z").placed({x - 12, -4, 24, kScreenEdge + 48}), trim);
   }
-  panel(canvas, sign, kCream);
+  panel(canvas, kSign, kCream);
 }
 
 void addBackdrops(Album& album) {

@@ -1,8 +1,14 @@
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <map>
+#include <set>
 #include <span>
+#include <stdexcept>
 
 #include "game/data/catalogue/Machines.h"
 #include "tools/art/bonus/Bonus.h"
+#include "tools/art/paint/Scene.h"
 
 namespace art {
 namespace {
@@ -10,6 +16,12 @@ namespace {
 constexpr int kSectors = 15;
 constexpr double kSectorDegrees = 360.0 / kSectors;
 constexpr double kFaceRadius = 145;
+/// The rim's, lamps and all.
+constexpr double kWheelRadius = kFaceRadius + 10;
+/// The play button's picture, and the button drawn on it, which the game sets with its middle here on the screen.
+constexpr Size kPlayPicture{86, 86};
+constexpr Rect kPlayButton{0, 1, 80, 80};
+constexpr Point kPlayMiddle{275, kScreen.h - 45};
 
 struct Wheel {
   std::string folder;
@@ -22,9 +34,9 @@ struct Wheel {
 /// An edge between two sectors points straight up.
 void paintWheel(Canvas& canvas, const Wheel& wheel) {
   const Point center = canvas.center();
-  canvas.shadow(circle(center, kFaceRadius + 9), kBlack.alpha(0.5), 4, {});
-  canvas.stroke(circle(center, kFaceRadius + 10), kBrown, 1.5);
-  bevel(canvas, circle(center, kFaceRadius + 10), metal());
+  canvas.shadow(circle(center, kWheelRadius - 1), kBlack.alpha(0.5), 4, {});
+  canvas.stroke(circle(center, kWheelRadius), kBrown, 1.5);
+  bevel(canvas, circle(center, kWheelRadius), metal());
   for (int index = 0; index < kSectors; ++index) {
     canvas.fill(sector(center, kFaceRadius, index * kSectorDegrees, (index + 1) * kSectorDegrees),
                 wheel.sectors[index % 3]);
@@ -72,6 +84,46 @@ void paintPointer(Canvas& canvas) {
   canvas.shadowAll();
 }
 
+bool meets(const Rect& one, const Rect& other) {
+  return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+}
+
+bool meets(const Rect& box, Point center, double radius) {
+  const Point nearest{std::clamp(center.x, box.x, box.right()), std::clamp(center.y, box.y, box.bottom())};
+  return (nearest - center).length() < radius;
+}
+
+/// A wheel's background shows each of its subjects clear of the wheel, the top bar and the play button, and no two
+/// backgrounds of one wheel share more than one subject, so that every level of the wheel has a picture of its own.
+void checkBackdrops() {
+  const Rect play = kPlayButton.moved(kPlayMiddle - Point{kPlayPicture.w / 2, kPlayPicture.h / 2});
+  const Point hub{kScreen.w / 2, kScreen.h / 2};
+  std::map<std::string, std::map<std::string, std::set<std::string>>> wheels;
+  for (const Table& backdrop : Table::load("bonus/wheels.json").rows()) {
+    const std::string path = backdrop["path"].text();
+    std::set<std::string> shown;
+    for (const Subject& subject : subjectsOf(backdrop["scene"])) {
+      const auto fail = [&](const std::string& cover) {
+        throw std::runtime_error("the " + subject.name + " of " + path + " lies under " + cover);
+      };
+      if (meets(subject.box, topBarSign())) fail("the top bar");
+      if (meets(subject.box, hub, kWheelRadius)) fail("the wheel");
+      if (meets(subject.box, play)) fail("the play button");
+      shown.insert(subject.name);
+    }
+    auto& others = wheels[path.substr(0, path.rfind('/'))];
+    for (const auto& [other, theirs] : others) {
+      std::vector<std::string> shared;
+      std::ranges::set_intersection(shown, theirs, std::back_inserter(shared));
+      if (shared.size() < 2) continue;
+      std::string names;
+      for (const std::string& name : shared) names += " " + name;
+      throw std::runtime_error(path + " shows what " + other + " shows:" + names);
+    }
+    others.emplace(path, std::move(shown));
+  }
+}
+
 /// Each wheel of the catalogue's bonus games has its row, found by the theme's name at the end of its folder.
 void requireEvery(std::span<const Wheel> wheels) {
   for (const catalogue::BonusGame& game : catalogue::kBonusGames) {
@@ -96,6 +148,7 @@ void addWheels(Album& album) {
                           {"snow/", {0x0a1c48, 0x12386e, 0x1c1450}, 0x58b8f0, "⛄"},
                           {"sydney/", {0x062c34, 0x0c2458, 0x341440}, kOrange, "🐨"}};
   requireEvery(wheels);
+  checkBackdrops();
   album.picture("ui/roulette/higherlevel.png", {kFaceRadius, 62}, paintClimbSector);
   for (const Wheel& wheel : wheels) {
     album.picture(wheel.folder + "roulette.png", {320, 320}, [=](Canvas& canvas) { paintWheel(canvas, wheel); });
@@ -103,9 +156,8 @@ void addWheels(Album& album) {
     album.picture(wheel.folder + "pointer.png", {36, 62}, paintPointer);
     album.picture(wheel.folder + "top.png", kTopBar, [=](Canvas& canvas) { paintTopBar(canvas, wheel.trim); });
     // The game sets the caption three points up and to the left of the middle.
-    album.button({wheel.folder + "play_btn_on.png", wheel.folder + "play_btn_off.png"}, {86, 86}, [](Canvas& canvas) {
-      button(canvas, {0, 1, 80, 80});
-    });
+    album.button({wheel.folder + "play_btn_on.png", wheel.folder + "play_btn_off.png"}, kPlayPicture,
+                 [](Canvas& canvas) { button(canvas, kPlayButton); });
   }
 }
 

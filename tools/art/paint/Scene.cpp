@@ -163,6 +163,17 @@ void paintMotif(Canvas& canvas, const std::string& motif, const Thing& thing) {
 
 }  // namespace
 
+std::vector<Subject> subjectsOf(const Table& rows) {
+  std::vector<Subject> subjects;
+  for (const Table& row : rows.rows()) {
+    const std::string name = row[0].text();
+    if (kBands.contains(name) || kScenery.contains(name)) continue;
+    const Thing thing = thingOf(row);
+    subjects.push_back({name, standingBox(name, thing.at, thing.size)});
+  }
+  return subjects;
+}
+
 void paintScene(Canvas& canvas, const Table& rows) {
   for (const Table& row : rows.rows()) {
     const std::string name = row[0].text();

@@ -10,4 +10,12 @@ namespace art {
 ///   are a colour, "air" (no shadow on the ground), "far" (hazy), "flip", and for a mountain "bare".
 void paintScene(Canvas& canvas, const Table& rows);
 
+/// A figure or an emoji of a scene, which is what the scene shows, as against its bands and its scenery.
+struct Subject {
+  std::string name;
+  Rect box;
+};
+
+std::vector<Subject> subjectsOf(const Table& rows);
+
 }  // namespace art

@@ -55,14 +55,18 @@ void sticker(Canvas& canvas, const std::string& emoji, Rect box, const StickerSt
   cutout(canvas, fitted, style, [&](Canvas& layer) { layer.draw(picture, {0, 0, 100, 100}); });
 }
 
-void standing(Canvas& canvas, const std::string& emoji, Point foot, double height, const StickerStyle& style) {
+Rect standingBox(const std::string& emoji, Point foot, double height) {
   const Size size = isFigure(emoji) ? figureSize(emoji) : sizeOf(emojiBitmap(emoji));
-  const double width = height * size.w / size.h;
+  return Rect::standing(foot, height * size.w / size.h, height);
+}
+
+void standing(Canvas& canvas, const std::string& emoji, Point foot, double height, const StickerStyle& style) {
+  const double width = standingBox(emoji, foot, height).w;
   const Rect ground = Rect::around({foot.x, foot.y - height * 0.03}, width * 1.1, width * 0.24);
   canvas.fill(ellipse(ground), radial({style.shadow, style.shadow.alpha(style.shadow.a * 0.7), style.shadow.alpha(0)}));
   StickerStyle upright = style;
   upright.shadow = kClear;
-  sticker(canvas, emoji, Rect::standing(foot, width, height), upright);
+  sticker(canvas, emoji, standingBox(emoji, foot, height), upright);
 }
 
 }  // namespace art

@@ -26,6 +26,8 @@ void sticker(Canvas& canvas, const std::string& emoji, Rect box, const StickerSt
 
 /// Paints an emoji of the given height standing on `foot`, with a shadow on the ground.
 void standing(Canvas& canvas, const std::string& emoji, Point foot, double height, const StickerStyle& style = {});
+/// The box that `standing` fills, without its shadow.
+Rect standingBox(const std::string& emoji, Point foot, double height);
 
 /// Finishes any drawing like a sticker. `drawing` gets a canvas of its own, and a square of 100 by 100 that fills
 /// `box`.

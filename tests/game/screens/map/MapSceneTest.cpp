@@ -156,17 +156,52 @@ const engine::Sprite& spriteOf(const test::MapRig& rig, const std::string& file)
   return **found;
 }
 
+bool isAncestorOf(const engine::Node* ancestor, const engine::Node* node) {
+  for (const engine::Node* up = node->parent(); up; up = up->parent()) {
+    if (up == ancestor) return true;
+  }
+  return false;
+}
+
 const engine::Sprite& buttonOf(const test::MapRig& rig, const catalogue::World& world, int index) {
   return spriteOf(rig, "ui/map/" + std::string(machineOf(world, index).name) + "_btn_");
 }
 
-/// Each machine whose button lies wholly across the window's width, seen whole and clear of the head-up display.
-void expectMachinesInViewWhole(const test::MapRig& rig, const std::string& state) {
+/// Each machine whose button lies wholly across the window's width, but `besides`, seen whole and clear of the
+/// head-up display.
+void expectMachinesInViewWhole(const test::MapRig& rig, const std::string& state, int besides = -1) {
   const catalogue::World& world = rig.map()->world();
   for (int i = 0; i < world.getSlotCount(); ++i) {
+    if (i == besides) continue;
     const engine::Sprite& button = buttonOf(rig, world, i);
     const engine::Rect bounds = test::Screen::boundsOf(&button);
     if (bounds.left() >= 0 && bounds.right() <= engine::winSize().width) rig.expectWhole(state, button);
+  }
+}
+
+/// The harbours that lead to the other worlds, bare areas on the map whose picture shows their ships and the signs of
+/// their ways, clear of every button of the head-up display.
+void expectHarboursClearOfTheButtons(const test::MapRig& rig, const std::string& state) {
+  const auto* view = rig.find<engine::ScrollView>();
+  const auto isOnTheMap = [&](const engine::Node* node) { return node == view || isAncestorOf(view, node); };
+  std::vector<engine::Rect> harbours;
+  std::vector<engine::Rect> buttons;
+  for (const engine::MenuItem* item : rig.findAll<engine::MenuItem>()) {
+    if (!isOnTheMap(item)) {
+      buttons.push_back(test::Screen::boundsOf(item));
+    } else if (!dynamic_cast<const engine::MenuItemImage*>(item)) {
+      harbours.push_back(test::Screen::boundsOf(item));
+    }
+  }
+  const catalogue::World& world = rig.map()->world();
+  ASSERT_EQ(harbours.size(), (world.previous ? 1U : 0U) + (world.next ? 1U : 0U));
+  for (const engine::Rect& harbour : harbours) {
+    for (const engine::Rect& button : buttons) {
+      EXPECT_FALSE(harbour.left() < button.right() && button.left() < harbour.right() &&
+                   harbour.bottom() < button.top() && button.bottom() < harbour.top())
+          << state << ": the harbour at " << harbour.center().x << ", " << harbour.center().y
+          << " lies under the button at " << button.center().x << ", " << button.center().y;
+    }
   }
 }
 
@@ -206,13 +241,22 @@ TEST_P(FirstView, HoldsThePlayersMachineAndItsArrowWholeAtEveryLevelThatOpensAMa
         rig.runUntil([&] { return std::abs(std::abs(arrow->position().y) - stroke) < 0.01F; }, 2);
         rig.expectWhole(state, *arrow);
       }
+      // Nor may it cover another machine anywhere on its way. Held still at each point of its stroke, it no longer
+      // passes by, so it counts as covering what lies beneath it.
+      auto* marker = const_cast<engine::Node*>(arrow);
+      marker->stopAllActions();
+      const float way = spriteOf(rig, "ui/map/arrow.png").rotation() == 0 ? 1 : -1;
+      for (float rise = 0; rise <= 15; ++rise) {
+        marker->setPosition({0, way * rise});
+        expectMachinesInViewWhole(rig, tav::formatText("%s-marker-%.0f", state.c_str(), rise), static_cast<int>(*here));
+      }
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstView, testing::Values("en_US", "zh_CN"));
 
-TEST(MapScene, EveryMachineStandsClearOfTheHeadUpDisplayAndTheChestWhereverTheMapIsScrolled) {
+TEST(MapScene, EveryMachineAndHarbourStandsClearOfTheHeadUpDisplayAndTheChestWhereverTheMapIsScrolled) {
   test::MapRig rig({.server = "{}"});
   rig.launchAs({.level = test::levelOpeningEveryMachine()});
   for (const catalogue::World& world : catalogue::kWorlds) {
@@ -227,7 +271,9 @@ TEST(MapScene, EveryMachineStandsClearOfTheHeadUpDisplayAndTheChestWhereverTheMa
     auto* view = rig.find<engine::ScrollView>();
     for (float left = 0; left <= world.width - engine::winSize().width; left += 8) {
       view->setContentOffset({-left, view->contentOffset().y});
-      expectMachinesInViewWhole(rig, tav::formatText("map-%d-scrolled-%.0f", world.index, left));
+      const std::string state = tav::formatText("map-%d-scrolled-%.0f", world.index, left);
+      expectMachinesInViewWhole(rig, state);
+      expectHarboursClearOfTheButtons(rig, state);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "game/screens/popups/RewardPopup.h"
 #include "game/screens/popups/SantasNode.h"
 #include "game/screens/popups/SettingPopup.h"
+#include "game/screens/popups/VersionUpdatePopup.h"
 #include "tests/game/screens/popups/PopupRig.h"
 #include "tests/support/EarlierRun.h"
 
@@ -76,6 +77,31 @@ TEST(Gifts, ComeOneAfterTheOtherAndADoubleTapAcceptsOnce) {
   EXPECT_FALSE(rig.find<RewardPopup>());
   EXPECT_EQ(rig.game().coins, kStart + 500);
 }
+
+class GiftAfterAnUpdate : public testing::TestWithParam<const char*> {};
+
+/// A gift over the notice of a new version left the notice's close button showing above it.
+TEST_P(GiftAfterAnUpdate, WaitsUntilTheSuggestionIsClosed) {
+  PopupRig rig({.server = std::string(R"({"version": "2.7.0 ", "rewards": )") + R"([{"rewardId": 1, "title": "Gift",
+      "rewards": [{"op": 3, "coin": 700}]}]})",
+                .rig = {.locale = GetParam()}});
+  rig.launchAs({});
+  rig.settle();
+  rig.screenshot(std::string(GetParam()) + "-update-suggested-with-a-gift");
+  ASSERT_TRUE(rig.find<VersionUpdatePopup>());
+  EXPECT_FALSE(rig.find<RewardPopup>());
+  rig.expectLegible("update suggested");
+
+  rig.choose("close_btn");
+  rig.settle();
+  EXPECT_FALSE(rig.find<VersionUpdatePopup>());
+  ASSERT_TRUE(rig.showsText("Gift"));
+  rig.screenshot(std::string(GetParam()) + "-gift-after-the-update");
+  rig.chooseText("reward.accept");
+  EXPECT_EQ(rig.game().coins, kStart + 700);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GiftAfterAnUpdate, testing::Values("en_US", "zh_CN"));
 
 TEST(Gifts, EveryLineOfARewardReadsAboveItsButtons) {
   PopupRig rig({.server = R"({"rewards": [
