@@ -3,6 +3,7 @@
 #include "core/util/Format.h"
 #include "game/bonus/BonusScene.h"
 #include "game/bonus/doublewin/DoubleWinScene.h"
+#include "game/data/catalogue/Machines.h"
 #include "game/data/event/EventMan.h"
 #include "game/data/player/Game.h"
 #include "game/data/tuning/BetConfig.h"
@@ -267,7 +268,13 @@ void Ledger::bookSideGames(const Snapshot& now) {
     _cardGamesToGoOn.erase(goesOn);
   }
   // A machine that is left keeps its bonus game until it is played.
-  for (const int machine : _bonusGamesOwed) require(game().bonusGames.contains(machine), "a bonus game was lost");
+  for (const int machine : _bonusGamesOwed) {
+    if (game().bonusGames.contains(machine)) continue;
+    const int bonusId = tables().getSlotConfig(machine)->bonusId;
+    const char* why = tables().getBonusConfig(bonusId) ? "" : ", having no bonus game %d to open";
+    throw std::runtime_error(tav::formatText(std::string("machine %s lost the bonus game that a spin had won") + why,
+                                             catalogue::findMachine(machine)->name, bonusId));
+  }
   if (_inBonusGame && now.bonusWin != _before.bonusWin) book("bonus game", now.bonusWin - _before.bonusWin);
 
   // Auto-spin goes on in the very frame that ends the card game, and its win is then the next stake.

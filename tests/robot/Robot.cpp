@@ -384,16 +384,22 @@ void Robot::headFor(int machine) {
 
   const catalogue::World& world = map->world();
   const int index = machine - world.firstSlotId;
-  catalogue::Spot spot{};
-  if (index < 0) {
-    spot = world.previous.value();
-  } else if (index >= std::ssize(world.machines)) {
-    spot = world.next.value();
-  } else {
+  // Towards a machine of another map, its harbour; a machine of this map that has no spot the map leaves out.
+  const catalogue::Machine& goal = *catalogue::findMachine(machine);
+  std::optional<catalogue::Spot> spot;
+  if (goal.world != world.index) {
+    spot = index < 0 ? world.previous : world.next;
+  } else if (index < std::ssize(world.machines)) {
     spot = world.machines[index];
   }
+  if (!spot) {
+    ADD_FAILURE() << "machine " << goal.name << " cannot be reached: "
+                  << (goal.world == world.index ? "it has no spot on map " : "there is no harbour towards it on map ")
+                  << world.index;
+    throw EndOfRun();
+  }
 
-  const Vec2 point = _rig.find<ScrollView>(map)->children().front()->toWorld({spot.x, spot.y});
+  const Vec2 point = _rig.find<ScrollView>(map)->children().front()->toWorld({spot->x, spot->y});
   const Vec2 middle = winSize().center();
   if (std::abs(point.x - middle.x) < middle.x - 10) return _rig.tap(point);
   _rig.drag(middle, {point.x < middle.x ? winSize().width : 0, middle.y});

@@ -34,10 +34,10 @@ TEST(Robot, PlaysEveryMachineAndBonusGame) {
   const Robot::Memory memory =
       Robot::play(seed(), Player{.level = levelOpeningEveryMachine(), .coins = 50'000'000}, spins());
   EXPECT_TRUE(memory.done);
-  std::set<int> machines;
-  for (const catalogue::Machine& machine : catalogue::kMachines) machines.insert(machine.id);
-  EXPECT_EQ(memory.machinesPlayed, machines);
-  EXPECT_EQ(memory.bonusGamesPlayed, machines);
+  for (const catalogue::Machine& machine : catalogue::kMachines) {
+    EXPECT_TRUE(memory.machinesPlayed.contains(machine.id)) << "machine " << machine.name << " was not played";
+    EXPECT_TRUE(memory.bonusGamesPlayed.contains(machine.id)) << "machine " << machine.name << " led to no bonus game";
+  }
   expectToHaveLeftAtEveryStage(memory);
   EXPECT_THAT(memory.gamesCutOff, testing::IsSupersetOf(Robot::kSideGames));
   EXPECT_GT(memory.secondGamesTurnedAway, 0);

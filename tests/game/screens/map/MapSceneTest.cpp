@@ -275,6 +275,9 @@ TEST(MapScene, EveryMachineAndHarbourStandsClearOfTheHeadUpDisplayAndTheChestWhe
       expectMachinesInViewWhole(rig, state);
       expectHarboursClearOfTheButtons(rig, state);
     }
+    // The last machine of a map stands at its right end, where the map never opens once every machine is open.
+    view->setContentOffset({engine::winSize().width - world.width, view->contentOffset().y});
+    rig.screenshot(tav::formatText("map-%d-right-end", world.index));
   }
 }
 
