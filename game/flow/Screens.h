@@ -57,6 +57,9 @@ class Screens {
   /// Tells that the player file cannot be written in `folder`, for `reason`. Its button calls
   /// LogicMan::onSaveFailureSeen.
   virtual Popup createSaveFailurePopup(const std::string& folder, const std::string& reason) = 0;
+  /// Tells that the save file could not be read, that a new game starts, and where the file is kept: `keptAs`, or
+  /// nowhere when that is empty. Its button calls LogicMan::onUnreadSaveSeen.
+  virtual Popup createSaveUnreadPopup(const std::string& keptAs) = 0;
 
   /// Shows the busy indicator, or keeps the one that is showing, with this white text and time-out in seconds.
   virtual void showIndicator(const std::string& text, float timeout) = 0;

@@ -24,6 +24,7 @@ void LogicMan::replaceScene(const engine::Ref<engine::Scene>& scene) {
   showReward();
   if (_updateRequired) showForcedUpdate();
   if (!_saveFailureOnShow.empty()) showSaveFailure();
+  if (_unreadSave) showUnreadSave();
 }
 
 void LogicMan::showSlotScene(const char* eventType) {

@@ -66,6 +66,10 @@ Screens::Popup RecordingScreens::createSaveFailurePopup(const std::string& folde
   return named("cannot save in " + folder + ": " + reason);
 }
 
+Screens::Popup RecordingScreens::createSaveUnreadPopup(const std::string& keptAs) {
+  return named("cannot read the save, kept as " + keptAs);
+}
+
 void RecordingScreens::showIndicator(const std::string& text, float timeout) {
   indicator = text;
   indicatorTimeout = timeout;

@@ -1,13 +1,13 @@
 package tav.apprater;
 
+import java.io.ByteArrayInputStream;
 import java.io.File;
-import java.io.FileInputStream;
 import java.io.FileWriter;
 import java.io.IOException;
-import java.io.InputStream;
 import java.io.Writer;
 import java.util.Properties;
 import tav.host.Host;
+import tav.utils.IO;
 
 /** The numbers that the rating prompt keeps from run to run. One that is missing or damaged reads as 0. */
 final class RatingHistory {
@@ -15,9 +15,10 @@ final class RatingHistory {
   private final Properties numbers = new Properties();
 
   RatingHistory() {
-    try (InputStream in = new FileInputStream(file)) {
-      numbers.load(in);
-    } catch (IOException | IllegalArgumentException firstRunOrDamaged) {
+    byte[] bytes = IO.readKeptFile(file.getPath());
+    try {
+      if (bytes != null) numbers.load(new ByteArrayInputStream(bytes));
+    } catch (IOException | IllegalArgumentException damaged) {
       numbers.clear();
     }
   }

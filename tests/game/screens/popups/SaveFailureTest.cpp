@@ -25,7 +25,7 @@ class SaveFailure : public testing::TestWithParam<const char*> {
   void expectTold() {
     EXPECT_EQ(rig.findAll<SaveFailurePopup>().size(), 1U);
     EXPECT_TRUE(rig.showsText(tav::ClientUtils::getInternalDocumentDirectory()));
-    EXPECT_TRUE(rig.showsText(tav::formatText(tav::localized("savefail.reason"), "File too large")));
+    EXPECT_TRUE(rig.showsText(tav::formatText(tav::localized("savefail.reason"), tav::localized("oserror.toolarge"))));
   }
 
   test::PopupRig rig{{.server = "{}", .rig = {.locale = GetParam()}}};
@@ -82,8 +82,9 @@ TEST_P(SaveFailure, IsToldOverTheMapAMachineAndABonusGameWhichGoOn) {
 TEST_P(SaveFailure, ALongFolderWrapsInsideThePopup) {
   rig.launchAs({.level = 30, .machine = 3});
   SaveFailurePopup::open(rig.scene(),
-                         "/home/a-player-with-a-long-name/.local/share/slots/on/a/folder/that/lies/deep/below",
-                         "No space left on device");
+                         SaveFailurePopup::cannotSave(
+                             "/home/a-player-with-a-long-name/.local/share/slots/on/a/folder/that/lies/deep/below",
+                             tav::localized("oserror.nospace")));
   rig.settle();
   look("long-folder");
   rig.choose("close_btn");
