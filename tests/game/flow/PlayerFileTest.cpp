@@ -13,6 +13,7 @@
 #include "platform/engine/base/KeptFile.h"
 #include "tests/game/flow/FlowRig.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/JavaPart.h"
 
 namespace test {
 namespace {
@@ -180,6 +181,31 @@ TEST(PlayerFile, WhatCannotBeReadIsKeptAsideAndAFailedWriteIsLogged) {
   EXPECT_FALSE(logic().saveData());
   EXPECT_TRUE(rig.log().contains("error:LogicMan::saveData"));
 }
+
+/// Every file that the game reads from its folder, and what takes each one's place.
+class OddFilesInTheFolder : public testing::TestWithParam<Unusable> {};
+
+// None of them holds the start up or is read whole: each is passed over, or set aside as the save is.
+TEST_P(OddFilesInTheFolder, AreNeverWaitedOnNorReadWhole) {
+  FlowRig rig;
+  const std::string files = fs::path(logic().getDataPath()).parent_path();
+  const std::vector<std::string> kept = {files + "/game.data", files + "/.userdefault", files + "/receipts.data",
+                                         files + "/rating.properties", dataDirectory() / "settings"};
+  fs::create_directories(files);
+  for (const std::string& path : kept) GetParam().make(path);
+
+  rig.launchGame();
+  rig.enterBackground();
+  rig.enterForeground();
+  EXPECT_EQ(RecordingScreens::scene(), "map 1");
+  EXPECT_EQ(game().coins, 200'000);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss, 400 << 10) << "kilobytes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddFilesInTheFolder, testing::ValuesIn(std::span(kUnusable).last(3)),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// Less than any player file.
 constexpr rlim_t kFullDisk = 1024;
