@@ -114,6 +114,9 @@ class LogicMan {
   void exitSlot();
   void startFreeSpin();
   void endFreeSpin();
+  /// Whether the bonus game that the machine was left with can be dealt, and so be announced. One that cannot, such as
+  /// a kept game that its save no longer lets go on, is dropped with what it had paid.
+  bool canDealOwedBonusGame();
   /// Does nothing once the machine has been left.
   void startBonusGame();
   void endBonusGame();
@@ -190,6 +193,8 @@ class LogicMan {
   void genSpinResult();
 
   void replaceScene(const engine::Ref<engine::Scene>& scene);
+  /// Deals the current machine's bonus game, on what a kept one has paid; null, with the game dropped, when it cannot.
+  engine::Ref<engine::Scene> dealBonusGame(const char* caller);
   void showSlotScene(const char* eventType);
 
   /// Takes the reward off the pending list and counts it as received.
