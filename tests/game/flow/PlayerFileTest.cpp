@@ -13,7 +13,6 @@
 #include "platform/engine/base/KeptFile.h"
 #include "tests/game/flow/FlowRig.h"
 #include "tests/support/FileSizeLimit.h"
-#include "tests/support/JavaPart.h"
 
 namespace test {
 namespace {
@@ -100,10 +99,11 @@ const Unusable kUnusable[] = {
      }},
     {"Pipe", [](auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
     {"LinkToAnEndlessDevice", [](auto& path) { fs::create_symlink("/dev/zero", path); }},
-    {"LongerThanAnySave",
+    // Its gigabyte is a hole in the file, which takes no room on the disk.
+    {"AGigabyteLong",
      [](auto& path) {
        writeDamaged(path, [](std::string&) {});
-       fs::resize_file(path, engine::kKeptFileLimit + 1);
+       fs::resize_file(path, int64_t{1} << 30);
      }},
 };
 
@@ -190,7 +190,7 @@ TEST_P(OddFilesInTheFolder, AreNeverWaitedOnNorReadWhole) {
   FlowRig rig;
   const std::string files = fs::path(logic().getDataPath()).parent_path();
   const std::vector<std::string> kept = {files + "/game.data", files + "/.userdefault", files + "/receipts.data",
-                                         files + "/rating.properties", dataDirectory() / "settings"};
+                                         files + "/rating.properties", files + "/settings"};
   fs::create_directories(files);
   for (const std::string& path : kept) GetParam().make(path);
 
