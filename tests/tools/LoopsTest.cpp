@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <filesystem>
@@ -85,15 +86,18 @@ class Mixer {
     Mix_SetMusicPosition(seconds);
     _listening = true;
     SDL_UnlockAudioDevice(_device);
+    bool played = false;
     {
+      // The patience only ends a run in which the mixer has stopped playing.
       std::unique_lock lock(_mutex);
-      _played.wait(lock, [&] { return _heard.size() >= count; });
+      played = _played.wait_for(lock, std::chrono::minutes(1), [&] { return _heard.size() >= count; });
     }
     SDL_LockAudioDevice(_device);
     _listening = false;
     Mix_HaltMusic();
     SDL_UnlockAudioDevice(_device);
     Mix_FreeMusic(music);
+    if (!played) return {};
     _heard.resize(count);
     return _heard;
   }
