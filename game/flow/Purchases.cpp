@@ -59,7 +59,7 @@ void showPurchaseFailed() { showOutcome("purchase.fail"); }
 void showPurchaseKept() {
   Screens* screens = Screens::getInstance();
   screens->stopIndicator();
-  Screens::present(screens->createPurchaseKeptPopup());
+  LogicMan::getInstance()->showPurchaseNotice(screens->createPurchaseKeptPopup());
 }
 
 void track(decltype(&Track::purchaseStart) report, const ShopMan& shop, const ShopProduct& product, unsigned position,
@@ -124,7 +124,9 @@ void deliverVerifiedPurchase(ShopMan* shop, const tav::ShopVerifyPurchaseRes* ve
   if (awaited) showOutcome("purchase.success");
 
   const int64_t coins = grantGoods(*shop, verdict, *product);
-  if (!awaited) Screens::present(Screens::getInstance()->createPurchaseDeliveredPopup(*product, coins));
+  if (!awaited) {
+    LogicMan::getInstance()->showPurchaseNotice(Screens::getInstance()->createPurchaseDeliveredPopup(*product, coins));
+  }
   unlockFishBoughtWith(*product);
   BoughtProductEvent event(product);
   EventMan::getInstance()->dispatchEvent(&event);

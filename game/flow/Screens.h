@@ -59,7 +59,8 @@ class Screens {
   /// Tells that the player file cannot be written in `folder`, for `reason`. Its button calls
   /// LogicMan::onSaveFailureSeen.
   virtual Popup createSaveFailurePopup(const std::string& folder, const std::string& reason) = 0;
-  /// Tells that a purchase is paid and kept, and is delivered as soon as the server confirms it.
+  /// Tells that a purchase is paid and kept, and is delivered as soon as the server confirms it. Like the next, it
+  /// calls LogicMan::onPurchaseNoticeLeft when it has left.
   virtual Popup createPurchaseKeptPopup() = 0;
   /// Tells of a purchase delivered while the player was not waiting for it: the product, and for a pack of coins the
   /// coins that it brought, in hundredths.

@@ -1,6 +1,7 @@
 #include "game/screens/popups/PurchaseNoticePopup.h"
 
 #include "core/res/Localization.h"
+#include "game/flow/LogicMan.h"
 #include "game/screens/common/ItemLook.h"
 #include "game/screens/common/ShowUtils.h"
 
@@ -47,3 +48,5 @@ void PurchaseNoticePopup::initUI() {
                          [this] { closeBtnCallBack(); });
   addCloseButton(panel, {275, 208});
 }
+
+void PurchaseNoticePopup::onExit() { LogicMan::getInstance()->onPurchaseNoticeLeft(); }

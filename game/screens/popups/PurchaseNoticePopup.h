@@ -21,6 +21,7 @@ class PurchaseNoticePopup : public Popup<PurchaseNoticePopup> {
 
  private:
   void initUI() override;
+  void onExit() override;
 
   std::optional<Goods> _delivered;
 };
