@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "game/screens/common/Popup.h"
 #include "services/shop/records/ShopProduct.h"
