@@ -30,6 +30,9 @@ class RecordingScreens final : public Screens {
   Popup createSaveFailurePopup(const std::string& folder, const std::string& reason) override;
   /// "cannot read the save, kept as PATH"
   Popup createSaveUnreadPopup(const std::string& keptAs) override;
+  Popup createPurchaseKeptPopup() override;
+  /// "delivered PRODUCT: COINS"
+  Popup createPurchaseDeliveredPopup(const tav::ShopProduct& product, int64_t coins) override;
   void showIndicator(const std::string& text, float timeout) override;
   void stopIndicator() override { indicator.clear(); }
   bool isIndicatorShowing() const override { return !indicator.empty(); }
