@@ -70,13 +70,14 @@ TEST(Catalogue, NamesTheMachineOrMapWhoseTrailDoesNotFit) {
   catalogue::World starShort = last;
   starShort.stars = last.stars.first(last.stars.size() - 1);
   const defaults::LevelSpan levels = defaults::levelsOf(last);
-  // The last machine moved past the last star, where a machine that opens at the top level would stand.
-  std::vector<catalogue::Spot> atTheEnd(last.machines.begin(), last.machines.end());
-  const catalogue::Spot lastStar = last.stars.back();
-  atTheEnd.back() = {lastStar.x + 32, lastStar.y - 3};
-  catalogue::World pastItsStars = last;
-  pastItsStars.machines = atTheEnd;
-  const int opens = defaults::unlockLevelOf(lastMachine.id);
+  // The first map's second machine moved onto its last star, which the trail comes to long after it.
+  const catalogue::World& first = kWorlds[0];
+  std::vector<catalogue::Spot> moved(first.machines.begin(), first.machines.end());
+  moved[1] = first.stars.back();
+  catalogue::World pastItsStars = first;
+  pastItsStars.machines = moved;
+  const catalogue::Machine& second = *catalogue::findMachine(first.getStartSlotId() + 1);
+  const int opens = defaults::unlockLevelOf(second.id);
 
   const std::pair<catalogue::World, std::string> cases[] = {
       {spotShort, nameOf(lastMachine) + " has no spot on " + map},
@@ -85,11 +86,10 @@ TEST(Catalogue, NamesTheMachineOrMapWhoseTrailDoesNotFit) {
       {starShort, tav::formatText("%s has %d stars for the %d levels from %d to %d", map.c_str(),
                                   starShort.stars.size(), levels.end - levels.first, levels.first, levels.end)},
       {pastItsStars,
-       tav::formatText(
-           "%s opens at level %d, so the trail of %s comes to it between the stars of levels %d and %d, yet "
-           "its spot (%.0f, %.0f) lies beside the star of level %d",
-           nameOf(lastMachine).c_str(), opens, map.c_str(), opens - 1, opens, atTheEnd.back().x, atTheEnd.back().y,
-           levels.end - 1)},
+       tav::formatText("%s opens at level %d, so the trail of map 1 comes to it between the stars of levels %d and %d, "
+                       "yet its spot (%.0f, %.0f) lies beside the star of level %d",
+                       nameOf(second).c_str(), opens, opens - 1, opens, moved[1].x, moved[1].y,
+                       defaults::levelsOf(first).end - 1)},
   };
   for (const auto& [world, fault] : cases) {
     try {
