@@ -300,6 +300,7 @@ TEST_P(FirstView, HoldsThePlayersMachineAndItsArrowWholeAtEveryLevelThatOpensAMa
         expectMachinesInViewWhole(rig, held, static_cast<int>(*here));
         expectClearOfTheHarbours(rig, held, *marker);
       }
+      rig.screenshot(state + "-marker-at-the-end-of-its-stroke");
     }
   }
 }
