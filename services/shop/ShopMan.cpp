@@ -166,14 +166,15 @@ void ShopMan::onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* answer, c
   }
   const ShopProduct* product = _products[*index];
   if (!_verifyPurchaseSuccessCallback) return;
+  const bool awaited = _stage == Stage::kAskingServer && isBuying(productId);
   if (_canDeliverCallback && !_canDeliverCallback(*product)) {
-    // The order stays awaited, so a receipt that is kept is presented again in a later run.
+    // The order stays awaited, so a receipt that is kept is presented again in a later run. Only a player who waits
+    // for this verdict hears of it.
     engine::log("error:ShopMan::onPostVerifyPurchaseSuccess no room for ", productId);
-    failPurchase();
+    if (awaited) failPurchase();
     return;
   }
 
-  const bool awaited = _stage == Stage::kAskingServer && isBuying(productId);
   if (awaited) _stage = Stage::kIdle;
   _ledger.enter(*order);
   _verifyPurchaseSuccessCallback(this, answer, product, *index, order->id, awaited);

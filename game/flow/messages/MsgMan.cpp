@@ -66,7 +66,7 @@ bool holdsVerdictFor(const tav::Protocol* answer, int purchasePlatform) {
 }
 
 /// A player who is buying waits behind the busy indicator, so a purchase request that has ended without a verdict for
-/// its platform is a failure of that purchase. The other platforms' purchases go on.
+/// its platform ends that purchase: as kept where its proof is, else as failed. The other platforms' purchases go on.
 void checkPurchaseAnswered(tav::WEvent* event) {
   const auto& ended = static_cast<const tav::HttpProtocolEvent&>(*event);
   const int platform = purchasePlatformOf(*ended.request);

@@ -189,9 +189,12 @@ class OddFilesInTheFolder : public testing::TestWithParam<Unusable> {};
 TEST_P(OddFilesInTheFolder, AreNeverWaitedOnNorReadWhole) {
   FlowRig rig;
   const std::string files = fs::path(logic().getDataPath()).parent_path();
-  const std::vector<std::string> kept = {files + "/game.data", files + "/.userdefault", files + "/receipts.data",
-                                         files + "/rating.properties", files + "/settings"};
+  const std::string store = fs::path(files).parent_path() / "sandbox-store";
+  const std::vector<std::string> kept = {files + "/game.data",     files + "/.userdefault",
+                                         files + "/receipts.data", files + "/rating.properties",
+                                         files + "/settings",      store + "/order"};
   fs::create_directories(files);
+  fs::create_directories(store);
   for (const std::string& path : kept) GetParam().make(path);
 
   rig.launchGame();

@@ -118,6 +118,16 @@ TEST(Purchase, APackageWhoseRoomWentDuringThePaymentFailsAndComesInALaterRun) {
     rig.step();
     expectOutcome(rig, "purchase.fail");
     EXPECT_FALSE(game().adFree);
+    rig.enterBackground();
+  });
+  // Its verdict comes again in each run until there is room, and tells a player who is buying nothing of no failure.
+  earlierRun([] {
+    FlowRig rig({.server = "{}"});
+    rig.launchGame();
+    rig.run(2);
+    EXPECT_FALSE(rig.screens.isIndicatorShowing()) << rig.screens.indicator;
+    EXPECT_THAT(rig.screens.popups(), IsEmpty());
+    EXPECT_EQ(game().inventory.items[8].itemId, 1);
     game().inventory.remove(8);
     rig.enterBackground();
   });

@@ -1,14 +1,15 @@
 package tav.googleiab;
 
+import java.io.ByteArrayInputStream;
 import java.io.DataInputStream;
 import java.io.DataOutputStream;
 import java.io.File;
-import java.io.FileInputStream;
 import java.io.FileOutputStream;
 import java.io.IOException;
 import java.util.ArrayList;
 import java.util.List;
 import tav.host.Host;
+import tav.utils.IO;
 
 /** The sandbox store's memory: a file for each order that is not consumed yet, named by its token. */
 final class OwnedOrders {
@@ -35,7 +36,10 @@ final class OwnedOrders {
   static List<Order> list() {
     List<Order> orders = new ArrayList<>();
     for (File file : files()) {
-      try (DataInputStream in = new DataInputStream(new FileInputStream(file))) {
+      // Anything may have taken an order's place in the game's folder; what cannot be read as a kept file reads as
+      // empty, and is passed over.
+      byte[] bytes = IO.readKeptFile(file.getPath());
+      try (DataInputStream in = new DataInputStream(new ByteArrayInputStream(bytes == null ? new byte[0] : bytes))) {
         orders.add(new Order(in.readUTF(), in.readUTF(), in.readUTF(), in.readLong(), in.readUTF()));
       } catch (IOException failure) {
         Host.log("error:OwnedOrders", "cannot read " + file);
