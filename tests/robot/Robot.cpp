@@ -308,7 +308,13 @@ std::vector<MenuItem*> Robot::sideGameChoices() const {
   Node* sideGame = _rig.find<BonusScene>();
   if (!sideGame) sideGame = _rig.find<DoubleWinScene>();
   std::vector<MenuItem*> choices = _rig.findAll<MenuItem>(sideGame);
-  std::erase_if(choices, [&](MenuItem* item) { return !item->isEnabled() || item->contains(kBackButton); });
+  // The sleigh flies over any scene, and its gift stays behind a game that has ended.
+  std::set<MenuItem*> flying;
+  for (Node* sleigh : _rig.findAll<SantasNode>(sideGame))
+    std::ranges::copy(_rig.findAll<MenuItem>(sleigh), std::inserter(flying, flying.end()));
+  std::erase_if(choices, [&](MenuItem* item) {
+    return !item->isEnabled() || item->contains(kBackButton) || flying.contains(item);
+  });
   return choices;
 }
 
