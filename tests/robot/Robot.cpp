@@ -509,9 +509,16 @@ void Robot::playMachine() {
 void Robot::favour(int symbol) {
   const SlotConfig& machine = *game().curSlotConfig;
   if (!machine.symbols().contains(symbol)) return;
-  std::vector<MachineWeights> odds(machine.symbolProbs().size());
+  size_t groups = 0;
+  for (const auto& [id, config] : tables().getSlotConfigs()) groups = std::max(groups, config.symbolProbs().size());
+  std::vector<MachineWeights> odds(groups);
   for (const auto& [id, config] : tables().getSlotConfigs()) {
-    for (size_t group = 0; group < odds.size(); ++group) odds[group][id] = config.symbolProbs()[group];
+    if (config.unlockLevel == SlotConfig::kSwitchedOff) continue;
+    if (config.symbolProbs().size() < groups) {
+      throw std::runtime_error(tav::formatText("machine %s has symbol weights in %d of the %d groups",
+                                               catalogue::findMachine(id)->name, config.symbolProbs().size(), groups));
+    }
+    for (size_t group = 0; group < groups; ++group) odds[group][id] = config.symbolProbs()[group];
   }
   if (_fairOdds.empty()) _fairOdds = odds;
 

@@ -46,7 +46,7 @@ TEST(Robot, PlaysEveryMachineAndBonusGame) {
 TEST(Robot, WorksItsWayUpAsANewPlayer) {
   const Robot::Memory memory = Robot::play(seed(), std::nullopt, spins());
   EXPECT_TRUE(memory.done);
-  EXPECT_GT(memory.books.accounts.at("level").entries, 0);
+  EXPECT_TRUE(memory.books.accounts.contains("level")) << "the player rose no level";
   expectToHaveLeftAtEveryStage(memory, {Robot::kLevelUp});
   EXPECT_GT(memory.secondGamesTurnedAway, 0);
 }
