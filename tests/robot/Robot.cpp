@@ -15,6 +15,7 @@
 #include "game/bonus/hilo/HiLoBonusScene.h"
 #include "game/bonus/matchtwo/MatchTwoBonusScene.h"
 #include "game/bonus/wheel/WheelBonusScene.h"
+#include "game/data/catalogue/Machines.h"
 #include "game/data/tuning/BetConfig.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
@@ -63,6 +64,19 @@ bool isBroke() { return game().coins < BetConfig::getBet(1); }
 bool hasBonusGame(int machine) {
   const SlotConfig& config = *tables().getSlotConfig(machine);
   return config.symbols().contains(kSymbolBonus) && tables().getBonusConfig(config.bonusId);
+}
+
+/// The family of the machine's bonus game, or null when it has none.
+const char* sideGameOf(int machine) {
+  const catalogue::BonusGame* bonus = catalogue::bonusGame(tables().getSlotConfig(machine)->bonusId);
+  if (!bonus || !hasBonusGame(machine)) return nullptr;
+  switch (bonus->family) {
+    case catalogue::BonusFamily::kWheel: return Robot::kPrizeWheel;
+    case catalogue::BonusFamily::kMatchTwo: return Robot::kMatchTwo;
+    case catalogue::BonusFamily::kHiLo: return Robot::kHigherOrLower;
+    case catalogue::BonusFamily::kChoose: return Robot::kChooseUntilStop;
+  }
+  return nullptr;
 }
 
 /// Of the weights of a machine's symbols, that which makes `symbol` come up often enough: a bonus game in most spins,
@@ -139,6 +153,7 @@ void Robot::playRun(int spins) {
   try {
     for (int visits = 0; hasMoreToDo(); ++visits) {
       std::vector<int> choices = machinesToDo();
+      if (choices.empty()) choices = machinesToCutOffIn();
       if (choices.empty()) choices.assign(game().unlockedSlots.begin(), game().unlockedSlots.end());
       const int machine = _dice.pick(choices);
       visit(machine, 1 + _dice.below(longestVisit));
@@ -295,7 +310,6 @@ const char* Robot::sideGameOnScreen() const {
 bool Robot::wantsToCutOff() {
   const char* sideGame = sideGameOnScreen();
   if (!sideGame) _sideGameMoves = 0;
-  if (sideGame) _memory.gamesSeen.insert(sideGame);
   if (!sideGame || _memory.gamesCutOff.contains(sideGame) || isEarnest() || _memory.runs + 1 >= kMostRuns) return false;
   // The wheel pays once, at its end, so until then a spin that is turning has more to come.
   const bool turnsToPay = sideGame == kPrizeWheel && game().result.bonusWin == 0;
@@ -318,9 +332,16 @@ std::vector<MenuItem*> Robot::sideGameChoices() const {
   return choices;
 }
 
-bool Robot::hasGamesToCutOff() const {
-  return std::ranges::any_of(_memory.gamesSeen,
-                             [this](const auto& sideGame) { return !_memory.gamesCutOff.contains(sideGame); });
+bool Robot::isToCutOff(const char* sideGame) const { return sideGame && !_memory.gamesCutOff.contains(sideGame); }
+
+// Any machine's win can be staked at the card table.
+bool Robot::hasGamesToCutOff() const { return isToCutOff(kCardGame) || !machinesToCutOffIn().empty(); }
+
+std::vector<int> Robot::machinesToCutOffIn() const {
+  std::vector<int> machines;
+  std::ranges::copy_if(game().unlockedSlots, std::back_inserter(machines),
+                       [this](int machine) { return isToCutOff(sideGameOf(machine)); });
+  return machines;
 }
 
 // A second game on the player's folder would play a copy of the player, and undo this run's play whenever it saved. It
@@ -486,14 +507,13 @@ void Robot::playMachine() {
     return;
   }
   if (_dice.oneIn(30)) return checkCoinLabel();
-  const bool lacksCardCut = !_memory.gamesCutOff.contains(kCardGame);
-  if (_rig.isEnabled(SlotRig::kDoubleWinButton) && _dice.oneIn(lacksCardCut ? 2 : 4)) {
+  if (_rig.isEnabled(SlotRig::kDoubleWinButton) && (isToCutOff(kCardGame) || _dice.oneIn(4))) {
     return _rig.tap(SlotRig::kDoubleWinButton);
   }
   if (_dice.oneIn(10)) return _rig.tap(_dice.oneIn(2) ? SlotRig::kRaiseBetButton : kLowerBetButton);
 
   const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_memory.bonusGamesPlayed.contains(game().curSlotId);
-  if (lacksBonusGame || _dice.oneIn(hasGamesToCutOff() ? 4 : 40)) favour(kSymbolBonus);
+  if (lacksBonusGame || isToCutOff(sideGameOf(game().curSlotId)) || _dice.oneIn(40)) favour(kSymbolBonus);
   const auto hasLeftEveryWay = [this](const char* stage) {
     return hasLeftDuring(kBackKey, stage) && hasLeftDuring(kKill, stage);
   };

@@ -73,8 +73,7 @@ class Robot {
     std::map<std::string, std::set<std::string>> exitsTaken;
     /// Of these exits, those that left a bonus game behind, to be played on the next visit.
     int bonusGamesLeftBehind = 0;
-    /// The side games that have been on screen, and those that a run has been killed in after a move.
-    std::set<std::string> gamesSeen;
+    /// The side games that a run has been killed in after a move.
     std::set<std::string> gamesCutOff;
     /// Games started on the player's folder beside a run, while it owed a bonus game, that left the folder to it.
     int secondGamesTurnedAway = 0;
@@ -122,8 +121,12 @@ class Robot {
   const char* sideGameOnScreen() const;
   /// Now and then, when a side game within which no run has been killed yet waits for a move after one.
   bool wantsToCutOff();
-  /// Whether some side game that has been seen has not been cut off yet.
+  /// Whether no run has been killed yet within the side game, which may be null.
+  bool isToCutOff(const char* sideGame) const;
+  /// Whether the open machines lead to some side game that is to be cut off.
   bool hasGamesToCutOff() const;
+  /// The open machines whose bonus game is to be cut off.
+  std::vector<int> machinesToCutOffIn() const;
   /// What can be tapped in a side game, apart from the back button.
   std::vector<engine::MenuItem*> sideGameChoices() const;
   /// Once a run, while a bonus game is owed.
