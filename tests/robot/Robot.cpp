@@ -358,7 +358,9 @@ void Robot::startSecondGame() {
   ChildProcess second(
       {launcher::installDirectory() / "slots", "--data-dir", dataDirectory(), "--gate", "http://127.0.0.1:1"},
       {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, output / "said");
-  const std::optional<int> exitCode = second.waitFor(std::chrono::seconds(20));
+  // A game that did start would never end by itself; one turned away ends as soon as its launch allows, which on a
+  // busy machine may be long.
+  const std::optional<int> exitCode = second.waitFor(std::chrono::minutes(2));
   const std::string said = output.read("said");
   if (!exitCode || *exitCode == 0 || said.find("another game is using") == std::string::npos) {
     throw std::runtime_error("a second game started on the player's folder, and said: " + said);
