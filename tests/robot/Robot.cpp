@@ -399,7 +399,13 @@ void Robot::handlePopup(tav::ModalLayer* popup) {
 // The back button is left to the mischief, so that it cannot hide a game that never ends.
 void Robot::playSideGame() {
   if (_rig.find<BonusScene>()) _memory.bonusGamesPlayed.insert(game().curSlotId);
-  const std::vector<MenuItem*> choices = sideGameChoices();
+  std::vector<MenuItem*> choices = sideGameChoices();
+  // A colour is an even bet, so a card game to be cut off mostly outlives its first move that way.
+  if (sideGameOnScreen() == kCardGame && isToCutOff(kCardGame)) {
+    std::erase_if(choices, [this](MenuItem* item) {
+      return !_rig.showsPicture("dbg/black_btn", item) && !_rig.showsPicture("dbg/red_btn", item);
+    });
+  }
   if (choices.empty()) return;
   _rig.tap(_dice.pick(choices));
   if (sideGameOnScreen()) ++_sideGameMoves;
