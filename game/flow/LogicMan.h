@@ -147,6 +147,10 @@ class LogicMan {
   void checkDiscount();
   void chooseAndOpenShop();
   void openShop(tav::ShopMan* shop);
+  /// Puts up the notice of what became of a purchase. A gift that comes meanwhile waits until it has left.
+  void showPurchaseNotice(const engine::Ref<engine::Node>& notice);
+  /// The screens call this when the notice has left.
+  void onPurchaseNoticeLeft();
 
   // ServiceEvents.cpp
 
@@ -211,6 +215,8 @@ class LogicMan {
   bool _rewardOnOffer = false;
   /// So is the popup that suggests an update.
   bool _updateOnOffer = false;
+  /// So is the notice of a purchase.
+  bool _purchaseNoticeOnOffer = false;
   /// Pending rewards that were accepted without room for their items, and are not offered again until they have it.
   std::set<int> _rewardsAwaitingRoom;
   bool _hasServerInfo = false;

@@ -55,6 +55,13 @@ void showOutcome(const char* key) { Screens::getInstance()->showIndicator(tav::l
 
 void showPurchaseFailed() { showOutcome("purchase.fail"); }
 
+// Told in a popup, which stays until the player has read it: the busy indicator only flashes an outcome.
+void showPurchaseKept() {
+  Screens* screens = Screens::getInstance();
+  screens->stopIndicator();
+  LogicMan::getInstance()->showPurchaseNotice(screens->createPurchaseKeptPopup());
+}
+
 void track(decltype(&Track::purchaseStart) report, const ShopMan& shop, const ShopProduct& product, unsigned position,
            const std::string& orderId) {
   const float credits = product.type == ShopProduct::kCoins ? static_cast<float>(product.quantity) : 0;
@@ -77,7 +84,8 @@ bool canDeliver(const ShopProduct& product) {
   return product.type != ShopProduct::kItemPackage || game().inventory.checkAddItem(itemsOf(product));
 }
 
-void grantGoods(const ShopMan& shop, const tav::ShopVerifyPurchaseRes* verdict, const ShopProduct& product) {
+/// Returns the coins granted.
+int64_t grantGoods(const ShopMan& shop, const tav::ShopVerifyPurchaseRes* verdict, const ShopProduct& product) {
   if (product.type == ShopProduct::kItemPackage) {
     game().inventoryNewItemFlag = true;
     game().inventory.addItem(itemsOf(product));
@@ -87,7 +95,9 @@ void grantGoods(const ShopMan& shop, const tav::ShopVerifyPurchaseRes* verdict, 
     game().setCoins(saturatingAdd(game().coins, bought), /*silent=*/true);
     game().hasBuyCoin2 = true;
     EventMan::getInstance()->dispatchEvent(kEventTypeCoinChanged);
+    return bought;
   }
+  return 0;
 }
 
 void unlockFishBoughtWith(const ShopProduct& product) {
@@ -106,13 +116,17 @@ void grantBuyersFavours() {
   tav::AdLogicMan::getInstance()->onPurchase(measureForAds());
 }
 
-/// The shop has booked the order in the player's state, and saves it with the goods once this returns.
+/// The shop has booked the order in the player's state, and saves it with the goods once this returns. A player who
+/// waits for the purchase sees the goods arrive; one whose purchase was kept is told what it has brought.
 void deliverVerifiedPurchase(ShopMan* shop, const tav::ShopVerifyPurchaseRes* verdict, const ShopProduct* product,
-                             unsigned position, const std::string& orderId) {
+                             unsigned position, const std::string& orderId, bool awaited) {
   track(Track::purchaseCompleted, *shop, *product, position, orderId);
-  showOutcome("purchase.success");
+  if (awaited) showOutcome("purchase.success");
 
-  grantGoods(*shop, verdict, *product);
+  const int64_t coins = grantGoods(*shop, verdict, *product);
+  if (!awaited) {
+    LogicMan::getInstance()->showPurchaseNotice(Screens::getInstance()->createPurchaseDeliveredPopup(*product, coins));
+  }
   unlockFishBoughtWith(*product);
   BoughtProductEvent event(product);
   EventMan::getInstance()->dispatchEvent(&event);
@@ -127,6 +141,7 @@ void connectShops() {
   ShopMan::_postBuyProductSuccessCallback = trackPurchaseStarted;
   ShopMan::_verifyPurchaseSuccessCallback = deliverVerifiedPurchase;
   ShopMan::_buyProductFailedCallback = showPurchaseFailed;
+  ShopMan::_purchaseKeptCallback = showPurchaseKept;
   ShopMan::openLedger({
       .contains = [](const std::string& entry) { return game().deliveredOrderIds.contains(entry); },
       .enter = [](const std::string& entry) { game().deliveredOrderIds.insert(entry); },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -7,7 +8,8 @@
 
 namespace tav {
 class ShopMan;
-}
+struct ShopProduct;
+}  // namespace tav
 
 struct NotificationConfig;
 struct RewardRecord;
@@ -57,6 +59,12 @@ class Screens {
   /// Tells that the player file cannot be written in `folder`, for `reason`. Its button calls
   /// LogicMan::onSaveFailureSeen.
   virtual Popup createSaveFailurePopup(const std::string& folder, const std::string& reason) = 0;
+  /// Tells that a purchase is paid and kept, and is delivered as soon as the server confirms it. Like the next, it
+  /// calls LogicMan::onPurchaseNoticeLeft when it has left.
+  virtual Popup createPurchaseKeptPopup() = 0;
+  /// Tells of a purchase delivered while the player was not waiting for it: the product, and for a pack of coins the
+  /// coins that it brought, in hundredths.
+  virtual Popup createPurchaseDeliveredPopup(const tav::ShopProduct& product, int64_t coins) = 0;
 
   /// Shows the busy indicator, or keeps the one that is showing, with this white text and time-out in seconds.
   virtual void showIndicator(const std::string& text, float timeout) = 0;

@@ -3,6 +3,7 @@
 #include "game/screens/common/IndicatorHelper.h"
 #include "game/screens/map/MapScene.h"
 #include "game/screens/popups/NotificationPopups.h"
+#include "game/screens/popups/PurchaseNoticePopup.h"
 #include "game/screens/popups/PurchasePlatformPopup.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "game/screens/popups/SantasNode.h"
@@ -46,6 +47,12 @@ Screens::Popup GameScreens::createNotificationPopup(NotificationLook look, const
 
 Screens::Popup GameScreens::createSaveFailurePopup(const std::string& folder, const std::string& reason) {
   return SaveFailurePopup::create(kPopupDim, folder, reason);
+}
+
+Screens::Popup GameScreens::createPurchaseKeptPopup() { return PurchaseNoticePopup::create(kPopupDim); }
+
+Screens::Popup GameScreens::createPurchaseDeliveredPopup(const tav::ShopProduct& product, int64_t coins) {
+  return PurchaseNoticePopup::create(kPopupDim, PurchaseNoticePopup::Goods{product, coins});
 }
 
 void GameScreens::showIndicator(const std::string& text, float timeout) {

@@ -86,6 +86,14 @@ void ShopMan::failPurchase() {
   if (_buyProductFailedCallback) _buyProductFailedCallback();
 }
 
+void ShopMan::endUnanswered() {
+  // A player told that a paid purchase failed may pay again, though its kept proof will still deliver it.
+  const bool deliverable = _ledger.find(getPurchasePlatform(), _buyingOrder).has_value();
+  if (!deliverable || !keepsProof(_buyingOrder)) return failPurchase();
+  _stage = Stage::kIdle;
+  if (_purchaseKeptCallback) _purchaseKeptCallback();
+}
+
 bool ShopMan::sendToServer(ShopServerReq& request) {
   if (!_shopReqToServerCallback) return false;
   request.countryCode = ClientUtils::getISOCountryCode();
@@ -106,7 +114,10 @@ void ShopMan::finishPayment(bool paid, ShopVerifyPurchaseReq& request, const std
 
 void ShopMan::submitPayment(ShopVerifyPurchaseReq& request, const std::string& receipt) {
   _ledger.expect({getPurchasePlatform(), request.productId, receipt});
-  if (isBuying(request.productId)) _stage = Stage::kAskingServer;
+  if (isBuying(request.productId)) {
+    _stage = Stage::kAskingServer;
+    _buyingOrder = receipt;
+  }
   if (sendToServer(request)) onPostBuyProductSuccess(request.productId, receipt);
 }
 
@@ -142,7 +153,7 @@ void ShopMan::onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* answer, c
   const auto index = indexOf(productId);
   if (!index) {
     engine::log("error:ShopMan::onPostVerifyPurchaseSuccess no product ", productId);
-    if (_stage == Stage::kAskingServer) failPurchase();
+    if (_stage == Stage::kAskingServer) endUnanswered();
     return;
   }
   const auto order = _ledger.find(getPurchasePlatform(), productId, receipt);
@@ -150,7 +161,7 @@ void ShopMan::onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* answer, c
     engine::log("error:ShopMan::onPostVerifyPurchaseSuccess no paid order awaits this verdict for ", productId);
     // With no other order of the product awaited, no other verdict will come for a player who waits for one.
     const bool awaitsOther = _ledger.find(getPurchasePlatform(), productId, "").has_value();
-    if (_stage == Stage::kAskingServer && isBuying(productId) && !awaitsOther) failPurchase();
+    if (_stage == Stage::kAskingServer && isBuying(productId) && !awaitsOther) endUnanswered();
     return;
   }
   const ShopProduct* product = _products[*index];
@@ -162,9 +173,10 @@ void ShopMan::onPostVerifyPurchaseSuccess(const ShopVerifyPurchaseRes* answer, c
     return;
   }
 
-  if (_stage == Stage::kAskingServer && isBuying(productId)) _stage = Stage::kIdle;
+  const bool awaited = _stage == Stage::kAskingServer && isBuying(productId);
+  if (awaited) _stage = Stage::kIdle;
   _ledger.enter(*order);
-  _verifyPurchaseSuccessCallback(this, answer, product, *index, order->id);
+  _verifyPurchaseSuccessCallback(this, answer, product, *index, order->id, awaited);
   if (_ledger.save()) onDeliverySaved(order->id);
 }
 

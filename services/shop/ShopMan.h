@@ -22,8 +22,9 @@ struct ShopVerifyPurchaseReq;
 struct ShopVerifyPurchaseRes;
 
 /// The shop of one payment platform, and the road that every purchase takes: payment, verification by the game server,
-/// delivery. A purchase that the player started ends in the verify-success callback or in the failed callback; what is
-/// delivered, and only once, the ledger decides. Main thread only.
+/// delivery. A purchase that the player started ends in the verify-success callback, in the kept callback (paid, with
+/// its proof kept for a later verification) or in the failed callback; what is delivered, and only once, the ledger
+/// decides. Main thread only.
 class ShopMan {
  public:
   using Sender = std::function<void(const ShopServerReq&)>;
@@ -58,8 +59,9 @@ class ShopMan {
   static void routeBeginAnswer(bool ok, const ShopBeginPurchaseRes* answer);
   /// Hands a verify answer to the supported manager that it names, active or not: the player has already paid.
   static void routeVerifyAnswer(bool ok, const ShopVerifyPurchaseRes* answer);
-  /// A begin or verify request of the platform will get no usable answer. Fails its purchase if that waits for the
-  /// server; the other platforms' purchases go on.
+  /// A begin or verify request of the platform will get no usable answer. Ends its purchase if that waits for the
+  /// server: as kept when the platform keeps its proof for a later verification, else as failed. The other platforms'
+  /// purchases go on.
   static void onServerAnswerLost(int purchasePlatform);
 
   virtual void init() = 0;
@@ -97,10 +99,13 @@ class ShopMan {
   static inline std::function<void()> _buyProductStartCallback;
   static inline std::function<void(ShopMan*, const ShopProduct*, unsigned index, const std::string& receipt)>
       _postBuyProductSuccessCallback;
+  /// `awaited` tells whether the player is waiting for this delivery, or the verdict came later, for a kept proof.
   static inline std::function<void(ShopMan*, const ShopVerifyPurchaseRes*, const ShopProduct*, unsigned index,
-                                   const std::string& receipt)>
+                                   const std::string& receipt, bool awaited)>
       _verifyPurchaseSuccessCallback;
   static inline std::function<void()> _buyProductFailedCallback;
+  /// The purchase is paid and its proof kept, but the server has not confirmed it yet.
+  static inline std::function<void()> _purchaseKeptCallback;
 
   Sender _shopReqToServerCallback;
 
@@ -145,6 +150,8 @@ class ShopMan {
   std::optional<PurchaseLedger::Order> forgetOrder(const ShopVerifyPurchaseRes& answer, const std::string& receipt);
   /// The delivery of the order is on disk with the goods.
   virtual void onDeliverySaved(const std::string& /*orderId*/) {}
+  /// Whether the proof of the order stays on disk, to be sent again until the server has given its verdict.
+  virtual bool keepsProof(const std::string& /*orderId*/) const { return false; }
 
   static inline std::map<int, ShopMan*> _activeShopMans;
   static inline int _playerLevel = 0;
@@ -159,11 +166,15 @@ class ShopMan {
   int _activeLevel = 0;
   /// The product of the latest purchase. A copy, because a new catalogue may arrive during the payment.
   std::optional<ShopProduct> _buyingProduct;
+  /// The order of `_buyingProduct` whose proof went to the server.
+  std::string _buyingOrder;
   Stage _stage = Stage::kIdle;
 
  private:
   std::optional<unsigned> indexOf(const std::string& productId) const;
   void failPurchase();
+  /// No verdict will come for the purchase that the player waits for: it is kept when its proof is, else it failed.
+  void endUnanswered();
 };
 
 }  // namespace tav

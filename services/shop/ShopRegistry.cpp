@@ -82,7 +82,7 @@ void ShopMan::routeVerifyAnswer(bool ok, const ShopVerifyPurchaseRes* answer) {
 
 void ShopMan::onServerAnswerLost(int purchasePlatform) {
   ShopMan* shop = getSupportedShopMan(purchasePlatform);
-  if (shop && shop->_stage == Stage::kAskingServer) shop->failPurchase();
+  if (shop && shop->_stage == Stage::kAskingServer) shop->endUnanswered();
 }
 
 }  // namespace tav

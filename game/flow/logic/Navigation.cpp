@@ -21,6 +21,7 @@ void LogicMan::replaceScene(const engine::Ref<engine::Scene>& scene) {
   _roundUnderWay = false;
   _rewardOnOffer = false;
   _updateOnOffer = false;
+  _purchaseNoticeOnOffer = false;
   showReward();
   if (_updateRequired) showForcedUpdate();
   if (!_saveFailureOnShow.empty()) showSaveFailure();

@@ -27,8 +27,9 @@ void LogicMan::onGetReward(const S2CGetReward& answer) {
 }
 
 void LogicMan::showReward() {
-  // A gift over the notice of an update would leave the notice's close button showing above it; it comes after.
-  if (_rewardOnOffer || _updateOnOffer || _updateRequired) return;
+  // A gift over the notice of an update or of a purchase would leave the notice's close button showing above it; it
+  // comes after.
+  if (_rewardOnOffer || _updateOnOffer || _purchaseNoticeOnOffer || _updateRequired) return;
   const auto& pending = game().pendingRewards;
   const auto offered = std::find_if(pending.rbegin(), pending.rend(), [this](const RewardRecord& reward) {
     return !_rewardsAwaitingRoom.contains(reward.rewardId);

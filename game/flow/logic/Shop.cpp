@@ -36,3 +36,13 @@ void LogicMan::openShop(tav::ShopMan* shop) {
   }
   Track::openShop(hasProducts);
 }
+
+void LogicMan::showPurchaseNotice(const engine::Ref<engine::Node>& notice) {
+  _purchaseNoticeOnOffer = true;
+  Screens::present(notice);
+}
+
+void LogicMan::onPurchaseNoticeLeft() {
+  _purchaseNoticeOnOffer = false;
+  showReward();
+}

@@ -29,6 +29,7 @@ class GooglePlayShopMan final
   void onPostVerifyPurchase(bool ok, const ShopVerifyPurchaseRes* answer) override;
   void doCheckUnfinishedPurchases() override;
   void onDeliverySaved(const std::string& order) override;
+  bool keepsProof(const std::string& order) const override { return _receipts.purchases().contains(order); }
 
   void onFinishInit(const GooglePlayFinishInitEvent& event);
   void onFinishQueryInventory(const GooglePlayFinishQueryInventoryEvent& event);

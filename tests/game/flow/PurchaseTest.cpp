@@ -18,6 +18,8 @@ namespace {
 
 using server::Fault;
 using tav::PurchasePlatform;
+using testing::Contains;
+using testing::Not;
 
 /// 1100 coins, and five of item 3.
 constexpr char kCoinPack[] = "tav.slots.goldpile01";
@@ -124,29 +126,59 @@ TEST(Purchase, APackageWhoseRoomWentDuringThePaymentFailsAndComesInALaterRun) {
   EXPECT_EQ(game().inventory.items[8].num, 5);
 }
 
-TEST(Purchase, EveryAnswerButAGoodVerdictEndsTheWait) {
+/// The purchase is paid and its receipt kept, so the player is told that it comes later, and waits no more.
+void expectKept(FlowRig& rig) {
+  EXPECT_THAT(rig.screens.popups(), ElementsAre("purchase kept"));
+  EXPECT_FALSE(rig.screens.isIndicatorShowing());
+  rig.screens.closePopups();
+}
+
+TEST(Purchase, EveryAnswerButAGoodVerdictEndsTheWaitAndOnlyARefusalFailsIt) {
   FlowRig rig({.server = "{}"});
   rig.launchGame();
   for (const Fault fault : {Fault::kHttpError, Fault::kGarbage}) {
     rig.server().setFault(kC2SGooglePlayVerifyPurchase, fault);
     buy(rig, kCoinPack);
-    expectOutcome(rig, "purchase.fail");
+    expectKept(rig);
   }
   rig.server().setFault(kC2SGooglePlayVerifyPurchase, Fault::kNone);
-  for (const auto& [answer, key] : {
-           std::pair(R"({"type": 9, "retcode": 2, "purchasePlatform": 2})", "purchase.fail"),
-           {R"({"type": 9, "purchasePlatform": 5})", "purchase.fail"},
-           {R"({"type": 2, "protocols": ["x"]})", "purchase.fail"},
-           {R"({"type": 5})", "purchase.fail"},
-           {R"({"type": 1, "error": 7})", "purchase.fail"},
-           {R"({"type": 1, "error": 1})", "server.msgerror"},
+  for (const auto& [answer, refused] : {
+           std::pair(R"({"type": 9, "retcode": 2, "purchasePlatform": 2})", true),
+           {R"({"type": 9, "purchasePlatform": 5})", false},
+           {R"({"type": 2, "protocols": ["x"]})", false},
+           {R"({"type": 5})", false},
+           {R"({"type": 1, "error": 7})", false},
+           // Without the popup the server's own plea to try again would stay on the indicator.
+           {R"({"type": 1, "error": 1})", false},
        }) {
     SCOPED_TRACE(answer);
     rig.server().setAnswer(kC2SGooglePlayVerifyPurchase, answer);
     buy(rig, kCoinPack);
-    expectOutcome(rig, key);
+    if (refused) {
+      expectOutcome(rig, "purchase.fail");
+      EXPECT_THAT(rig.screens.popups(), IsEmpty());
+    } else {
+      expectKept(rig);
+    }
   }
   EXPECT_EQ(game().coins, 200'000);
+}
+
+TEST(Purchase, OneThatTheServerRefusesFailsAndNeverComes) {
+  earlierRun([] {
+    FlowRig rig({.server = "{}"});
+    rig.launchGame();
+    rig.java().setReply("GoogleIAB.orderId", "forged");
+    rig.server().setAnswer(kC2SGooglePlayVerifyPurchase, tav::styledJson(json(R"({"type": 9, "retcode": 1,
+        "purchasePlatform": 2, "productId": "tav.slots.goldpile01", "orderId": "forged"})")));
+    buy(rig, kCoinPack);
+    expectOutcome(rig, "purchase.fail");
+    EXPECT_THAT(rig.screens.popups(), IsEmpty());
+  });
+  FlowRig rig({.server = "{}"});
+  rig.launchGame();
+  EXPECT_EQ(game().coins, 200'000);
+  EXPECT_THAT(rig.server().requests(kC2SGooglePlayVerifyPurchase), IsEmpty());
 }
 
 TEST(Purchase, TheFailureOfAnotherRequestDoesNotEndTheWait) {
@@ -166,16 +198,42 @@ TEST(Purchase, TheFailureOfAnotherRequestDoesNotEndTheWait) {
   expectOutcome(rig, "purchase.success");
 }
 
-TEST(Purchase, OnePaidOfflineIsDeliveredAfterTheNextHandshake) {
+constexpr char kCoinPackDelivered[] = "delivered tav.slots.goldpile01: 110000";
+
+TEST(Purchase, OnePaidOfflineIsKeptAndItsDeliveryAtTheNextStartIsToldWithItsAmountOnce) {
   earlierRun([] {
     FlowRig rig;
     rig.launchGame();
     buy(rig, kCoinPack);
-    expectOutcome(rig, "purchase.fail");
+    expectKept(rig);
+  });
+  earlierRun([] {
+    FlowRig rig({.server = "{}"});
+    rig.launchGame();
+    EXPECT_EQ(game().coins, 310'000);
+    EXPECT_THAT(rig.screens.popups(), Contains(kCoinPackDelivered));
+    EXPECT_FALSE(rig.screens.isIndicatorShowing());
   });
   FlowRig rig({.server = "{}"});
   rig.launchGame();
   EXPECT_EQ(game().coins, 310'000);
+  EXPECT_THAT(rig.screens.popups(), Not(Contains(kCoinPackDelivered)));
+  EXPECT_THAT(rig.server().requests(kC2SGooglePlayVerifyPurchase), IsEmpty());
+}
+
+TEST(Purchase, OneKeptBeforeTheServerIsReachedIsDeliveredAndToldInTheSameRun) {
+  FlowRig rig({.server = "{}"});
+  rig.server().setFault(kC2SGetServerList, Fault::kHttpError);
+  rig.launchGame();
+  buy(rig, kCoinPack);
+  expectKept(rig);
+  EXPECT_EQ(game().coins, 200'000);
+
+  rig.server().setFault(kC2SGetServerList, Fault::kNone);
+  rig.run(6);
+  EXPECT_EQ(game().coins, 310'000);
+  EXPECT_THAT(rig.screens.popups(), Contains(kCoinPackDelivered));
+  EXPECT_EQ(rig.server().requests(kC2SGooglePlayVerifyPurchase).size(), 1U);
 }
 
 /// Has the payment service tell the game once more of the payment that `verdict` confirmed, as it may.

@@ -101,7 +101,7 @@ TEST_F(GooglePlayTest, FailedConsumeIsFinishedAtTheNextInventory) {
   java.fail("GoogleIAB.consume", false);
   install(kGooglePlay);
   verify(kGooglePlay);
-  EXPECT_THAT(takeCallbacks(), ElementsAre("paid order", "delivered 50000 order"));
+  EXPECT_THAT(takeCallbacks(), ElementsAre("paid order", "delivered later 50000 order"));
 }
 
 TEST_F(GooglePlayTest, AReceiptKeptThroughAFailedConsumeIsDeliveredOnTheVerdictOfItsResentProof) {
@@ -113,7 +113,7 @@ TEST_F(GooglePlayTest, AReceiptKeptThroughAFailedConsumeIsDeliveredOnTheVerdictO
   EXPECT_EQ(resend(), 1U);
   verify(kGooglePlay);
   verify(kGooglePlay);
-  EXPECT_THAT(takeCallbacks(), ElementsAre("delivered 50000 order"));
+  EXPECT_THAT(takeCallbacks(), ElementsAre("delivered later 50000 order"));
   EXPECT_EQ(resend(), 0U);
 }
 
@@ -176,8 +176,8 @@ TEST_F(GooglePlayTest, PurchasesWithoutAnOrderIdAreToldApartByTheirTime) {
     verify(kGooglePlay);
     java.settle();
   }
-  EXPECT_THAT(takeCallbacks(),
-              ElementsAre("paid coins@1", "delivered 50000 coins@1", "paid coins@2", "delivered 50000 coins@2"));
+  EXPECT_THAT(takeCallbacks(), ElementsAre("paid coins@1", "delivered later 50000 coins@1", "paid coins@2",
+                                           "delivered later 50000 coins@2"));
   EXPECT_EQ(resend(), 0U);
 }
 

@@ -22,6 +22,8 @@ struct Road {
   std::string receipt;
   /// At a discount of 150 percent.
   int coins = 75000;
+  /// What the player is told of a paid purchase whose verdict does not come: only Google Play keeps its proof on disk.
+  std::string unanswered = "failed";
 };
 
 const std::string kMolPage = "640, 960, https://pay.example/page, https://pay.example/back, payment";
@@ -35,7 +37,9 @@ const Road kRoads[] = {
       {"purchaseData", ".*purchaseToken.*"},
       {"signature", "sandbox"},
       {"orderId", "order"}},
-     "order"},
+     "order",
+     75000,
+     "kept"},
     {Platform::kMOLPointsWallet,
      "MOLPay.openWebView",
      kMolPage,
@@ -134,12 +138,12 @@ TEST_P(PurchaseRoad, RefusedVerificationFailsOnce) {
   EXPECT_THAT(takeCallbacks(), ElementsAre("failed"));
 }
 
-TEST_P(PurchaseRoad, LostAnswerFailsOnceAndALateOneStillDelivers) {
+TEST_P(PurchaseRoad, LostAnswerEndsTheWaitOnceAndALateOneStillDelivers) {
   payAndForgetCallbacks();
   ShopMan::onServerAnswerLost(platform);
   ShopMan::onServerAnswerLost(platform);
   verify(platform);
-  EXPECT_THAT(takeCallbacks(), ElementsAre("failed", StartsWith("delivered")));
+  EXPECT_THAT(takeCallbacks(), ElementsAre(road.unanswered, StartsWith("delivered later")));
 }
 
 TEST_P(PurchaseRoad, SurvivesANewCatalogueAndDeactivationOnTheWay) {
@@ -154,7 +158,7 @@ TEST_P(PurchaseRoad, SurvivesANewCatalogueAndDeactivationOnTheWay) {
   EXPECT_THAT(takeCallbacks(), ElementsAre("start", StartsWith("paid"), StartsWith("delivered")));
 }
 
-TEST_P(PurchaseRoad, UnusableAnswerEndsInFailure) {
+TEST_P(PurchaseRoad, UnusableAnswerEndsTheWaitAsALostOneDoes) {
   const std::function<void()> answers[] = {
       [&] { verify(platform, true, R"({"productId": "unknown"})"); },
       [&] {
@@ -167,7 +171,7 @@ TEST_P(PurchaseRoad, UnusableAnswerEndsInFailure) {
   for (const auto& answer : answers) {
     payAndForgetCallbacks();
     answer();
-    EXPECT_THAT(takeCallbacks(), ElementsAre("failed"));
+    EXPECT_THAT(takeCallbacks(), ElementsAre(road.unanswered));
   }
 }
 

@@ -69,15 +69,16 @@ Shops::Shops() {
 
   ShopMan::_buyProductStartCallback = [this] { _callbacks.emplace_back("start"); };
   ShopMan::_buyProductFailedCallback = [this] { _callbacks.emplace_back("failed"); };
+  ShopMan::_purchaseKeptCallback = [this] { _callbacks.emplace_back("kept"); };
   ShopMan::_postBuyProductSuccessCallback = [this](ShopMan*, const ShopProduct*, unsigned, const std::string& receipt) {
     _callbacks.push_back("paid " + receipt);
   };
   ShopMan::_verifyPurchaseSuccessCallback = [this](ShopMan* seller, const ShopVerifyPurchaseRes* answer,
                                                    const ShopProduct* product, unsigned index,
-                                                   const std::string& receipt) {
+                                                   const std::string& receipt, bool awaited) {
     EXPECT_EQ(seller->products().at(index), product);
     const int64_t coins = seller->calculateBoughtVirtualCurrency(answer, product, ShopMan::discountPercent());
-    _callbacks.push_back("delivered " + std::to_string(coins) + " " + receipt);
+    _callbacks.push_back((awaited ? "delivered " : "delivered later ") + std::to_string(coins) + " " + receipt);
   };
   ShopMan::openLedger({
       .contains = [this](const std::string& entry) { return deliveredOrders.contains(entry); },

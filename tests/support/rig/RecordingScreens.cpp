@@ -66,6 +66,12 @@ Screens::Popup RecordingScreens::createSaveFailurePopup(const std::string& folde
   return named("cannot save in " + folder + ": " + reason);
 }
 
+Screens::Popup RecordingScreens::createPurchaseKeptPopup() { return named("purchase kept"); }
+
+Screens::Popup RecordingScreens::createPurchaseDeliveredPopup(const tav::ShopProduct& product, int64_t coins) {
+  return named("delivered " + product.productId + ": " + std::to_string(coins));
+}
+
 void RecordingScreens::showIndicator(const std::string& text, float timeout) {
   indicator = text;
   indicatorTimeout = timeout;

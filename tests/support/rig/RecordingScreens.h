@@ -28,6 +28,9 @@ class RecordingScreens final : public Screens {
   Popup createNotificationPopup(NotificationLook look, const NotificationConfig& config) override;
   /// "cannot save in FOLDER: REASON"
   Popup createSaveFailurePopup(const std::string& folder, const std::string& reason) override;
+  Popup createPurchaseKeptPopup() override;
+  /// "delivered PRODUCT: COINS"
+  Popup createPurchaseDeliveredPopup(const tav::ShopProduct& product, int64_t coins) override;
   void showIndicator(const std::string& text, float timeout) override;
   void stopIndicator() override { indicator.clear(); }
   bool isIndicatorShowing() const override { return !indicator.empty(); }

@@ -14,6 +14,7 @@
 #include "game/screens/popups/NotificationPopups.h"
 #include "game/screens/popups/OutOfMoneyPopup.h"
 #include "game/screens/popups/PayTablePopup.h"
+#include "game/screens/popups/PurchaseNoticePopup.h"
 #include "game/screens/popups/PurchasePlatformPopup.h"
 #include "game/screens/popups/SettingPopup.h"
 #include "game/screens/popups/UseItemPopup.h"
@@ -114,6 +115,13 @@ TEST_P(PopupGallery, EveryPopupIsCompleteAndCanBeClosed) {
   see("bought");
   rig.awaitPurchase();
   rig.choose("close_btn");
+  visit<PurchaseNoticePopup>("purchase-kept");
+  visit<PurchaseNoticePopup>("purchase-delivered-coins", PurchaseNoticePopup::Goods{{}, 123'456'789'012});
+  PurchaseNoticePopup::Goods package;
+  package.product.type = tav::ShopProduct::kItemPackage;
+  package.product.itemId = 2;
+  package.product.quantity = 25;
+  visit<PurchaseNoticePopup>("purchase-delivered-items", package);
 
   PayTablePopup::open(rig.scene());
   look("pays-1");

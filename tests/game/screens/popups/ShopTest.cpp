@@ -2,12 +2,18 @@
 #include "core/stream/Processor.h"
 #include "core/stream/ProtocolCoder.h"
 #include "core/util/Format.h"
+#include "game/flow/messages/MessageTypes.h"
 #include "game/screens/popups/OutOfMoneyPopup.h"
+#include "game/screens/popups/PurchaseNoticePopup.h"
 #include "game/screens/popups/PurchasePlatformPopup.h"
+#include "game/screens/popups/RewardPopup.h"
 #include "game/screens/popups/ShopPopup.h"
 #include "services/shop/ShopMan.h"
 #include "services/shop/mol/MOLPointsWalletShopMan.h"
 #include "tests/game/screens/popups/PopupRig.h"
+#include "tests/support/EarlierRun.h"
+#include "tests/support/Pump.h"
+#include "tools/server/LocalServer.h"
 
 namespace {
 
@@ -142,6 +148,38 @@ TEST(Shop, APlayerWhoRunsOutOfCoinsBuysSomeAndSpinsOn) {
   rig.awaitPurchase();
   rig.choose("close_btn");
   rig.spin();
+}
+
+TEST(Shop, APurchaseKeptOfflineComesAtTheNextStartWithANoticeOfItsCoinsBeforeTheGift) {
+  test::earlierRun([] {
+    PopupRig rig({});
+    rig.launchAs({});
+    rig.choose("shop_btn");
+    rig.chooseText("shop.buy");
+    EXPECT_FALSE(tav::IndicatorLayer::isShowing());
+    EXPECT_TRUE(rig.find<PurchaseNoticePopup>());
+    EXPECT_TRUE(rig.shows("purchase.kept.msg"));
+    EXPECT_FALSE(rig.shows("purchase.fail"));
+    rig.chooseText("popup.ok");
+    EXPECT_FALSE(rig.find<PurchaseNoticePopup>());
+    rig.enterBackground();
+  });
+  PopupRig rig({.server = R"({"rewards": [{"rewardId": 1, "rewards": [{"op": 3, "coin": 5000}]}]})"});
+  // The gift comes after the delivery.
+  rig.server().setFault(kC2SGetReward, server::Fault::kSilence);
+  rig.setWaitsForHttp(false);
+  rig.launchGame();
+  test::pumpUntil([&] { return rig.find<PurchaseNoticePopup>(); });
+  rig.setWaitsForHttp(true);
+  rig.server().setFault(kC2SGetReward, server::Fault::kNone);
+  rig.settle();
+  EXPECT_EQ(rig.game().coins, kStart + 10'000'000);
+  EXPECT_TRUE(rig.shows("purchase.delivered.msg"));
+  EXPECT_TRUE(rig.showsText("100000"));
+  EXPECT_FALSE(rig.find<RewardPopup>());
+  rig.chooseText("popup.ok");
+  EXPECT_FALSE(rig.find<PurchaseNoticePopup>());
+  EXPECT_TRUE(rig.find<RewardPopup>());
 }
 
 TEST(Shop, ThePlatformPopupOpensTheChosenShopAndRefusesAnIconOutsideItsFolder) {
