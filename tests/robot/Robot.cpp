@@ -52,7 +52,6 @@ constexpr uint32_t kDiceOfRun = 7919;
 constexpr int kEndAtNewStage = 2;
 constexpr int kEndAnyway = 3000;
 constexpr int kMostRuns = 40;
-constexpr int kLevelsToLeaveBy = 3;
 constexpr Vec2 kLowerBetButton{22, 24};
 
 Game& game() { return *Game::getInstance(); }
@@ -103,12 +102,13 @@ RigOptions optionsOfRun(uint32_t seed, const Robot::Memory& memory) {
 
 }  // namespace
 
-Robot::Memory Robot::play(uint32_t seed, const std::optional<Player>& player, int spins) {
+Robot::Memory Robot::play(uint32_t seed, const std::optional<Player>& player, int spins,
+                          const std::vector<const char*>& moreStages) {
   Memory memory;
   while (!memory.done && !testing::Test::HasFailure()) {
     const std::string remembered = earlierRun([&] {
       Robot robot(seed, player, memory);
-      robot.playRun(spins);
+      robot.playRun(spins, moreStages);
       return robot.remember().dump();
     });
     if (remembered.empty()) break;
@@ -144,7 +144,9 @@ Robot::Robot(uint32_t seed, const std::optional<Player>& player, Memory memory)
 
 Robot::~Robot() { report(); }
 
-void Robot::playRun(int spins) {
+void Robot::playRun(int spins, const std::vector<const char*>& moreStages) {
+  _stagesToLeaveAt.assign(kStagesBroughtAbout.begin(), kStagesBroughtAbout.end());
+  _stagesToLeaveAt.insert(_stagesToLeaveAt.end(), moreStages.begin(), moreStages.end());
   const int longestVisit = std::clamp(spins / static_cast<int>(game().unlockedSlots.size() + 2), 1, kLongestVisit);
   const auto hasMoreToDo = [&] {
     return _ledger->spins() < spins || !machinesToDo().empty() ||
@@ -464,12 +466,10 @@ bool Robot::wantsToLeave() {
 }
 
 bool Robot::hasExitsToDo() const {
-  std::vector<const char*> stages(kStagesBroughtAbout.begin(), kStagesBroughtAbout.end());
-  // A player who rises through the levels sees the level-up popup often enough to leave by it too.
-  const auto levels = _ledger->accounts().find("level");
-  if (levels != _ledger->accounts().end() && levels->second.entries >= kLevelsToLeaveBy) stages.push_back(kLevelUp);
   for (const char* way : {kBackKey, kKill}) {
-    if (std::ranges::any_of(stages, [&](const char* stage) { return !hasLeftDuring(way, stage); })) return true;
+    if (std::ranges::any_of(_stagesToLeaveAt, [&](const char* stage) { return !hasLeftDuring(way, stage); })) {
+      return true;
+    }
   }
   if (std::ranges::any_of(kMenuStages, [&](const char* stage) { return !hasLeftDuring(kMenuMap, stage); })) return true;
   return _memory.bonusGamesLeftBehind == 0;
@@ -518,13 +518,15 @@ void Robot::playMachine() {
   if (_rig.isEnabled(SlotRig::kDoubleWinButton) && (isToCutOff(kCardGame) || _dice.oneIn(4))) {
     return _rig.tap(SlotRig::kDoubleWinButton);
   }
-  if (_dice.oneIn(10)) return _rig.tap(_dice.oneIn(2) ? SlotRig::kRaiseBetButton : kLowerBetButton);
-
-  const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_memory.bonusGamesPlayed.contains(game().curSlotId);
-  if (lacksBonusGame || isToCutOff(sideGameOf(game().curSlotId)) || _dice.oneIn(40)) favour(kSymbolBonus);
   const auto hasLeftEveryWay = [this](const char* stage) {
     return hasLeftDuring(kBackKey, stage) && hasLeftDuring(kKill, stage);
   };
+  // The bet is the experience of a spin, so raising it brings the next level-up sooner.
+  const bool wantsLevels = std::ranges::count(_stagesToLeaveAt, kLevelUp) > 0 && !hasLeftEveryWay(kLevelUp);
+  if (_dice.oneIn(10)) return _rig.tap(_dice.oneIn(2) || wantsLevels ? SlotRig::kRaiseBetButton : kLowerBetButton);
+
+  const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_memory.bonusGamesPlayed.contains(game().curSlotId);
+  if (lacksBonusGame || isToCutOff(sideGameOf(game().curSlotId)) || _dice.oneIn(40)) favour(kSymbolBonus);
   if (_dice.oneIn(hasLeftEveryWay(kFreeSpins) && hasLeftDuring(kMenuMap, kFreeSpins) ? 40 : 8)) favour(kSymbolScatter);
   if (_dice.oneIn(hasLeftEveryWay(kBigWin) ? 60 : 8)) favour(SlotRig::kPlainSymbol);
   switch (_dice.below(8)) {

@@ -83,9 +83,11 @@ class Robot {
   };
 
   /// Plays at least so many spins, and goes on until it has played every open machine and its bonus game, and every
-  /// bonus game that it left behind. Meanwhile it tries to leave a machine at every stage of a round. The game is
-  /// launched for a new player unless one is given. Gives what the last run remembers.
-  static Memory play(uint32_t seed, const std::optional<Player>& player, int spins);
+  /// bonus game that it left behind. Meanwhile it tries to leave a machine at every stage of a round that it brings
+  /// about, and at `moreStages`. The game is launched for a new player unless one is given. Gives what the last run
+  /// remembers.
+  static Memory play(uint32_t seed, const std::optional<Player>& player, int spins,
+                     const std::vector<const char*>& moreStages = {});
 
  private:
   /// Thrown when the robot has ended a run of the game.
@@ -96,7 +98,7 @@ class Robot {
   ~Robot();
 
   /// Plays one run of the game.
-  void playRun(int spins);
+  void playRun(int spins, const std::vector<const char*>& moreStages);
   Memory remember() const;
 
   std::vector<int> machinesToDo() const;
@@ -138,7 +140,7 @@ class Robot {
   void leaveMachine();
   /// Now and then, while a round is being shown.
   bool wantsToLeave();
-  /// Whether some exit is yet to be taken at a stage that the game shows.
+  /// Whether some exit is yet to be taken at a stage that the robot is to leave at.
   bool hasExitsToDo() const;
   bool hasLeftDuring(const char* exit, const char* stage) const;
   /// What the round on screen is at, or null when none is.
@@ -160,6 +162,8 @@ class Robot {
   std::optional<Ledger> _ledger;
   std::vector<MachineWeights> _fairOdds;
 
+  /// Those brought about, and those asked for.
+  std::vector<const char*> _stagesToLeaveAt;
   int64_t _frameOfProgress = 0;
   int _spinsSeen = 0;
   bool _isLeaving = false;
