@@ -275,7 +275,10 @@ void Ledger::bookSideGames(const Snapshot& now) {
     throw std::runtime_error(tav::formatText(std::string("machine %s lost the bonus game that a spin had won") + why,
                                              catalogue::findMachine(machine)->name, bonusId));
   }
-  if (_inBonusGame && now.bonusWin != _before.bonusWin) book("bonus game", now.bonusWin - _before.bonusWin);
+  // A win that falls, as the choose game's stop halves it, takes back no more than the balance holds.
+  if (_inBonusGame && now.bonusWin != _before.bonusWin) {
+    book("bonus game", std::max(now.bonusWin - _before.bonusWin, -_balance));
+  }
 
   // Auto-spin goes on in the very frame that ends the card game, and its win is then the next stake.
   const int64_t stake = _before.cardStake;
