@@ -264,7 +264,8 @@ void Ledger::bookSideGames(const Snapshot& now) {
   const bool wasInCardGame = std::exchange(_inCardGame, isPlaying<DoubleWinScene>());
   if (const auto goesOn = _cardGamesToGoOn.find(machine);
       _inCardGame && !wasInCardGame && goesOn != _cardGamesToGoOn.end()) {
-    require(_before.cardStake == goesOn->second, "a card game went on with another stake");
+    // The stake is held in the balance, so one that the balance no longer holds comes back as the whole balance.
+    require(_before.cardStake == std::min(goesOn->second, _balance), "a card game went on with another stake");
     _cardGamesToGoOn.erase(goesOn);
   }
   // A machine that is left keeps its bonus game until it is played.
