@@ -41,6 +41,10 @@ struct CommonUtils {
   /// nothing else: no file of a write that is under way, in this process or another, and no folder behind a link.
   static void removeStaleTemporaries(const std::string& folder);
 
+  /// Renames the file at `path`, whatever it is, to the first of `path.rejected`, `path.rejected-2`... that is free,
+  /// and never over another file. Gives the new name, or empty with errno set.
+  static std::string keepAside(const std::string& path);
+
   static bool readFile(const std::string& path, std::string& out);
   static Buffer readFile(const std::string& path, int64_t& size);
   /// Reads exactly `length` bytes. `offset` must lie inside the file.
@@ -80,6 +84,7 @@ struct CommonUtils {
   static bool decodeData(std::string& data, const std::string& key, uint8_t offset, uint8_t mask, bool compress);
   static bool saveDataToFile(const std::string& path, std::string data, const std::string& key, uint8_t offset,
                              uint8_t mask, bool compress);
+  /// Reads the file as engine::readKeptFile does.
   static bool loadDataFromFile(const std::string& path, std::string& out, const std::string& key, uint8_t offset,
                                uint8_t mask, bool compress);
   static bool saveObjectToFile(const std::string& path, const KeyedStreamObj& object, const std::string& key,

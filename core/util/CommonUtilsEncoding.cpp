@@ -3,6 +3,7 @@
 #include "core/codec/ZLibUtil.h"
 #include "core/stream/KeyedStream.h"
 #include "core/util/CommonUtils.h"
+#include "platform/engine/base/KeptFile.h"
 
 namespace tav {
 
@@ -43,7 +44,7 @@ bool CommonUtils::saveDataToFile(const std::string& path, std::string data, cons
 bool CommonUtils::loadDataFromFile(const std::string& path, std::string& out, const std::string& key, uint8_t offset,
                                    uint8_t mask, bool compress) {
   std::string data;
-  if (!readFile(path, data) || !decodeData(data, key, offset, mask, compress)) return false;
+  if (!engine::readKeptFile(path, data) || !decodeData(data, key, offset, mask, compress)) return false;
   out = std::move(data);
   return true;
 }

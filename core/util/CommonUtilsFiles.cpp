@@ -207,6 +207,22 @@ bool CommonUtils::copyFile(const std::string& source, const std::string& destina
   }));
 }
 
+std::string CommonUtils::keepAside(const std::string& path) {
+  constexpr int kMostTried = 10'000;
+  for (int number = 1; number <= kMostTried; ++number) {
+    const std::string aside = path + ".rejected" + (number == 1 ? "" : "-" + std::to_string(number));
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno == EEXIST) continue;
+    // A file system that cannot rename without replacing is asked first whether the name is free.
+    if (errno != EINVAL) return {};
+    std::error_code error;
+    if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
+    return std::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+  }
+  errno = EEXIST;
+  return {};
+}
+
 bool CommonUtils::readFile(const std::string& path, std::string& out) {
   std::string bytes;
   const auto append = [&](std::string_view chunk) {

@@ -71,8 +71,11 @@ class LogicMan {
   /// the file keeps the last save that succeeded, and the next change or the timer tries again.
   /// The screens call this when the player has closed the popup that tells it.
   void onSaveFailureSeen();
-  /// A file that cannot be read is kept under another name, where no save overwrites it.
+  /// A file that cannot be read is kept under another name, where no save overwrites it, and the player starts anew
+  /// and is told so over the first scene.
   void loadData();
+  /// The screens call this when the player has closed the popup that tells it.
+  void onUnreadSaveSeen();
   void initData();
   void addInitItems();
 
@@ -111,6 +114,9 @@ class LogicMan {
   void exitSlot();
   void startFreeSpin();
   void endFreeSpin();
+  /// Whether the bonus game that the machine was left with can be dealt, and so be announced. One that cannot, such as
+  /// a kept game that its save no longer lets go on, is dropped with what it had paid.
+  bool canDealOwedBonusGame();
   /// Does nothing once the machine has been left.
   void startBonusGame();
   void endBonusGame();
@@ -177,6 +183,7 @@ class LogicMan {
   void periodSaveData() { saveData(); }
   bool writeSave(std::string record);
   void showSaveFailure();
+  void showUnreadSave();
   /// Obeys the server's order to end the game.
   void saveAndQuit();
 
@@ -190,6 +197,8 @@ class LogicMan {
   void genSpinResult();
 
   void replaceScene(const engine::Ref<engine::Scene>& scene);
+  /// Deals the current machine's bonus game, on what a kept one has paid; null, with the game dropped, when it cannot.
+  engine::Ref<engine::Scene> dealBonusGame(const char* caller);
   void showSlotScene(const char* eventType);
 
   /// Takes the reward off the pending list and counts it as received.
@@ -208,6 +217,9 @@ class LogicMan {
   bool _saveFailing = false;
   /// Why the save failed, while the popup that tells it waits for the player; it follows them from scene to scene.
   std::string _saveFailureOnShow;
+  /// Where the save file that could not be read is kept, empty when it could not be moved aside, while the popup that
+  /// tells it waits for the player.
+  std::optional<std::string> _unreadSave;
   std::deque<std::unique_ptr<tav::WEvent>> _delayedEvents;
   /// The slot scene is playing out a spin, and will ask for each of its events itself.
   bool _roundUnderWay = false;

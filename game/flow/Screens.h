@@ -59,6 +59,9 @@ class Screens {
   /// Tells that the player file cannot be written in `folder`, for `reason`. Its button calls
   /// LogicMan::onSaveFailureSeen.
   virtual Popup createSaveFailurePopup(const std::string& folder, const std::string& reason) = 0;
+  /// Tells that the save file could not be read, that a new game starts, and where the file is kept: `keptAs`, or
+  /// nowhere when that is empty. Its button calls LogicMan::onUnreadSaveSeen.
+  virtual Popup createSaveUnreadPopup(const std::string& keptAs) = 0;
   /// Tells that a purchase is paid and kept, and is delivered as soon as the server confirms it. Like the next, it
   /// calls LogicMan::onPurchaseNoticeLeft when it has left.
   virtual Popup createPurchaseKeptPopup() = 0;

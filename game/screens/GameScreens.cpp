@@ -46,7 +46,11 @@ Screens::Popup GameScreens::createNotificationPopup(NotificationLook look, const
 }
 
 Screens::Popup GameScreens::createSaveFailurePopup(const std::string& folder, const std::string& reason) {
-  return SaveFailurePopup::create(kPopupDim, folder, reason);
+  return SaveFailurePopup::create(kPopupDim, SaveFailurePopup::cannotSave(folder, reason));
+}
+
+Screens::Popup GameScreens::createSaveUnreadPopup(const std::string& keptAs) {
+  return SaveFailurePopup::create(kPopupDim, SaveFailurePopup::cannotRead(keptAs));
 }
 
 Screens::Popup GameScreens::createPurchaseKeptPopup() { return PurchaseNoticePopup::create(kPopupDim); }

@@ -14,6 +14,7 @@ class GameScreens : public Screens {
   Popup createRewardPopup(const RewardRecord& reward) override;
   Popup createNotificationPopup(NotificationLook look, const NotificationConfig& config) override;
   Popup createSaveFailurePopup(const std::string& folder, const std::string& reason) override;
+  Popup createSaveUnreadPopup(const std::string& keptAs) override;
   Popup createPurchaseKeptPopup() override;
   Popup createPurchaseDeliveredPopup(const tav::ShopProduct& product, int64_t coins) override;
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/engine/base/Utf8.h"
+
 namespace launcher {
 namespace {
 
@@ -49,6 +51,9 @@ std::string holderOf(int lock) {
 }  // namespace
 
 std::string holdDataFolder(const fs::path& folder) {
+  // The Java part holds the folder's name as text, so a name that is not UTF-8 would reach it as another folder's.
+  std::error_code ignored;
+  if (!engine::utf8::isValid(fs::absolute(folder, ignored).native())) return cannotWrite(folder, EILSEQ);
   if (const int error = makeFolder(folder)) return cannotWrite(folder, error);
 
   // A lock of flock(2) belongs to the open file, which the system closes with the process, killed or not.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -46,9 +48,17 @@ class Mixer {
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0)
       throw std::runtime_error(std::string("no mixer: ") + SDL_GetError());
+    // SDL_LockAudio names the device of the older interface, which the mixer does not open; its own is the only one
+    // that plays.
+    for (SDL_AudioDeviceID device = 2; device < 2 + kDevicesTried && _device == 0; ++device) {
+      if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING) _device = device;
+    }
+    if (_device == 0) throw std::runtime_error("the mixer plays on no device");
     Mix_SetPostMix(&Mixer::listen, this);
   }
   ~Mixer() {
+    // The mixer keeps its hook when it closes, and would call it on this object when it opens again.
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_Quit();
   }
@@ -68,21 +78,26 @@ class Mixer {
   Decoded playLooped(const std::string& mp3, double seconds, size_t count) {
     Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), SDL_TRUE);
     if (!music) return {};
-    SDL_LockAudio();
+    // The mixer plays from the position on only once it is let go, and all that it plays from there is heard, however
+    // long this thread waits to be run.
+    SDL_LockAudioDevice(_device);
     _heard.clear();
     Mix_PlayMusic(music, -1);
     Mix_SetMusicPosition(seconds);
     _listening = true;
-    SDL_UnlockAudio();
-    for (bool enough = false; !enough; SDL_Delay(1)) {
-      const std::lock_guard lock(_mutex);
-      enough = _heard.size() >= count;
+    SDL_UnlockAudioDevice(_device);
+    bool played = false;
+    {
+      // The patience only ends a run in which the mixer has stopped playing.
+      std::unique_lock lock(_mutex);
+      played = _played.wait_for(lock, std::chrono::minutes(1), [&] { return _heard.size() >= count; });
     }
-    SDL_LockAudio();
+    SDL_LockAudioDevice(_device);
     _listening = false;
     Mix_HaltMusic();
-    SDL_UnlockAudio();
+    SDL_UnlockAudioDevice(_device);
     Mix_FreeMusic(music);
+    if (!played) return {};
     _heard.resize(count);
     return _heard;
   }
@@ -91,12 +106,18 @@ class Mixer {
   static void listen(void* self, Uint8* stream, int length) {
     auto& mixer = *static_cast<Mixer*>(self);
     if (!mixer._listening) return;
-    const std::lock_guard lock(mixer._mutex);
-    const auto* samples = reinterpret_cast<const int16_t*>(stream);
-    for (int index = 0; index < length / 2; index += 2) mixer._heard.push_back(samples[index]);
+    {
+      const std::lock_guard lock(mixer._mutex);
+      const auto* samples = reinterpret_cast<const int16_t*>(stream);
+      for (int index = 0; index < length / 2; index += 2) mixer._heard.push_back(samples[index]);
+    }
+    mixer._played.notify_all();
   }
 
+  static constexpr SDL_AudioDeviceID kDevicesTried = 8;
+  SDL_AudioDeviceID _device = 0;
   std::mutex _mutex;
+  std::condition_variable _played;
   bool _listening = false;
   Decoded _heard;
 };

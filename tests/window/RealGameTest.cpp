@@ -119,30 +119,53 @@ TEST_F(RealGame, AKillLosesNoneOfThePlayThatWasSeen) {
   applyTuning(defaultTuning());
   PlayerRecord player = returningPlayer(kLevel);
   player.exp = ConfigMan::getInstance()->getLevelExp(kLevel) - 1;
-  data.write(kSaveFile, packSave(player));
-  ASSERT_NO_FATAL_FAILURE(start());
 
-  // Each move is made again until the file shows it, which it does as soon as the screens do: well before the first
-  // save of the 30 s timer, which would pass none of them otherwise.
+  // Each move is made again until the file shows it, which it does as soon as the screens do (the flow's tests hold
+  // that on a manual clock); the patience only ends a run that hangs. A spin may win a bonus game or start a card
+  // game, which takes the screen from these clicks: the play then begins again from the same player.
+  enum class Outcome { kDone, kSidetracked, kNoEffect };
   const auto until = [&](auto&& move, auto&& done) {
-    return eventually(
+    Outcome outcome = Outcome::kNoEffect;
+    eventually(
         [&] {
           move();
-          const std::optional<PlayerRecord> now = saved();
-          return now && done(*now);
+          if (const std::optional<PlayerRecord> now = saved()) {
+            if (!now->bonusGames.empty() || !now->bonusPlays.empty() || !now->cardGames.empty()) {
+              outcome = Outcome::kSidetracked;
+            } else if (done(*now)) {
+              outcome = Outcome::kDone;
+            }
+          }
+          return outcome != Outcome::kNoEffect;
         },
-        std::chrono::seconds(20));
+        std::chrono::seconds(60));
+    return outcome;
   };
-  ASSERT_TRUE(
-      until([&] { click(38, 80), click(206, 30); }, [](const PlayerRecord& now) { return now.level > kLevel; }));
   constexpr double kSlide = 0.6;
-  const int64_t exp = saved()->exp;
-  ASSERT_TRUE(
-      until([&] { click(240, 320, kSlide), click(206, 30); }, [&](const PlayerRecord& now) { return now.exp > exp; }));
-  ASSERT_TRUE(until([&] { click(50, 462, kSlide), click(93, 284, kSlide), click(160, 172, kSlide); },
-                    [](const PlayerRecord& now) { return now.winBuff.multiply == 2; }));
-  ASSERT_TRUE(until([&] { click(160, 284, kSlide), click(160, 172, kSlide); },
-                    [](const PlayerRecord& now) { return now.expBuff.multiply == 2; }));
+  const auto levelUpAndUseTwoItems = [&] {
+    const auto levelledUp = [](const PlayerRecord& now) { return now.level > kLevel; };
+    Outcome outcome = until([&] { click(38, 80), click(206, 30); }, levelledUp);
+    if (outcome != Outcome::kDone) return outcome;
+    const int64_t exp = saved()->exp;
+    outcome =
+        until([&] { click(240, 320, kSlide), click(206, 30); }, [&](const PlayerRecord& now) { return now.exp > exp; });
+    if (outcome != Outcome::kDone) return outcome;
+    outcome = until([&] { click(50, 462, kSlide), click(93, 284, kSlide), click(160, 172, kSlide); },
+                    [](const PlayerRecord& now) { return now.winBuff.multiply == 2; });
+    if (outcome != Outcome::kDone) return outcome;
+    return until([&] { click(160, 284, kSlide), click(160, 172, kSlide); },
+                 [](const PlayerRecord& now) { return now.expBuff.multiply == 2; });
+  };
+  constexpr int kAttempts = 5;
+  Outcome outcome = Outcome::kSidetracked;
+  for (int attempt = 0; attempt < kAttempts && outcome == Outcome::kSidetracked; ++attempt) {
+    if (attempt > 0) kill();
+    data.write(kSaveFile, packSave(player));
+    ASSERT_NO_FATAL_FAILURE(start());
+    outcome = levelUpAndUseTwoItems();
+  }
+  ASSERT_EQ(outcome, Outcome::kDone) << (outcome == Outcome::kNoEffect ? "a move had no effect"
+                                                                       : "no play stayed on the reels");
   const PlayerRecord seen = saved().value();
   kill();
   // A spin of the level-up may have won free spins, which play on by themselves until the kill: the file then holds

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "game/flow/LogicMan.h"
 #include "game/flow/Track.h"
@@ -25,6 +26,7 @@ void LogicMan::replaceScene(const engine::Ref<engine::Scene>& scene) {
   showReward();
   if (_updateRequired) showForcedUpdate();
   if (!_saveFailureOnShow.empty()) showSaveFailure();
+  if (_unreadSave) showUnreadSave();
 }
 
 void LogicMan::showSlotScene(const char* eventType) {
@@ -88,21 +90,40 @@ void LogicMan::endFreeSpin() {
   post(kEventTypeFreeSpinEnd);
 }
 
+engine::Ref<engine::Scene> LogicMan::dealBonusGame(const char* caller) {
+  // A game that goes on from an earlier visit has paid this much already.
+  const BonusPlay* kept = game().keptBonusGame();
+  const std::optional<BonusPlay> before = kept ? std::optional(*kept) : std::nullopt;
+  game().result.bonusWin = kept ? kept->paid : 0;
+  if (engine::Ref<engine::Scene> scene = game().curSlotConfig->createBonusScene()) return scene;
+
+  if (before) {
+    engine::log("error:LogicMan::", caller, " machine ", game().curSlotId, " drops its kept bonus game ",
+                before->gameId, " after ", before->picks.size(), " moves, which cannot be dealt again; it had paid ",
+                before->paid);
+  } else {
+    engine::log("error:LogicMan::", caller, " machine ", game().curSlotId, " has no bonus game");
+  }
+  game().dropBonusGame();
+  game().result.bonusWin = 0;
+  return nullptr;
+}
+
+bool LogicMan::canDealOwedBonusGame() {
+  if (!game().isBonusGameOwed()) return false;
+  // Dealt once to see, and again as it starts, by when the screens have freed what they hold.
+  return dealBonusGame("canDealOwedBonusGame") != nullptr;
+}
+
 void LogicMan::startBonusGame() {
   if (game().curSlotId == Game::kNoSlot) {
     game().result.bonusWin = 0;
     return;
   }
-  // A game that goes on from an earlier visit has paid this much already.
-  const BonusPlay* kept = game().keptBonusGame();
-  game().result.bonusWin = kept ? kept->paid : 0;
-
   purgeCachedData();
-  if (const engine::Ref<engine::Scene> scene = game().curSlotConfig->createBonusScene()) {
+  if (const engine::Ref<engine::Scene> scene = dealBonusGame("startBonusGame")) {
     replaceScene(scene);
   } else {
-    engine::log("error:LogicMan::startBonusGame machine ", game().curSlotId, " has no bonus game");
-    game().dropBonusGame();
     post(kEventTypeBonusGameEnd);
   }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/app/PlatformIds.h"
+#include "core/res/Localization.h"
 #include "core/util/ClientUtils.h"
 #include "core/util/CommonUtils.h"
 #include "game/data/items/ItemManager.h"
@@ -11,6 +12,7 @@
 #include "game/flow/LogicMan.h"
 #include "game/flow/Track.h"
 #include "game/flow/logic/Neighbours.h"
+#include "platform/engine/base/KeptFile.h"
 #include "platform/engine/base/Log.h"
 
 using namespace neighbours;
@@ -27,15 +29,16 @@ bool isTaken(const std::string& path) {
   return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
-void moveAside(const std::string& path) {
-  constexpr int kMaxKept = 100;
-  std::string aside = path + ".rejected";
-  for (int number = 2; number <= kMaxKept && isTaken(aside); ++number)
-    aside = path + ".rejected-" + std::to_string(number);
-
-  std::error_code error;
-  std::filesystem::rename(path, aside, error);
-  engine::log("error:LogicMan::loadData cannot use ", path, error ? ", nor move it to " : "; it is kept as ", aside);
+/// The common reasons in the player's language; the others as the system tells them.
+std::string reasonFor(int error) {
+  static constexpr std::pair<int, const char*> kReasons[] = {
+      {ENOSPC, "oserror.nospace"}, {EDQUOT, "oserror.nospace"}, {EFBIG, "oserror.toolarge"}, {EACCES, "oserror.denied"},
+      {EPERM, "oserror.denied"},   {EROFS, "oserror.readonly"}, {EISDIR, "oserror.folder"},
+  };
+  for (const auto& [code, key] : kReasons) {
+    if (code == error && tav::Localization::getInstance()->hasLocalizedString(key)) return tav::localized(key);
+  }
+  return std::strerror(error);
 }
 
 }  // namespace
@@ -60,10 +63,9 @@ bool LogicMan::writeSave(std::string record) {
     _saveFailing = false;
     return true;
   }
-  const std::string reason = std::strerror(error);
-  engine::log("error:LogicMan::saveData cannot write ", getDataPath(), ": ", reason);
+  engine::log("error:LogicMan::saveData cannot write ", getDataPath(), ": ", std::strerror(error));
   if (!std::exchange(_saveFailing, true) && _saveFailureOnShow.empty()) {
-    _saveFailureOnShow = reason;
+    _saveFailureOnShow = reasonFor(error);
     showSaveFailure();
   }
   return false;
@@ -76,21 +78,32 @@ void LogicMan::showSaveFailure() {
 
 void LogicMan::onSaveFailureSeen() { _saveFailureOnShow.clear(); }
 
+void LogicMan::showUnreadSave() { Screens::present(screens().createSaveUnreadPopup(*_unreadSave)); }
+
+void LogicMan::onUnreadSaveSeen() { _unreadSave.reset(); }
+
 void LogicMan::loadData() {
-  if (!isTaken(getDataPath())) {
+  const std::string& path = getDataPath();
+  if (!isTaken(path)) {
     initData();
     return;
   }
   std::string bytes;
-  if (tav::CommonUtils::readFile(getDataPath(), bytes) && unpackSave(std::move(bytes), game())) {
+  if (engine::readKeptFile(path, bytes) && unpackSave(std::move(bytes), game())) {
     _savedRecord = encodeRecord(game());
-  } else {
-    moveAside(getDataPath());
+    if (game().inventory.items.empty()) {
+      game().inventory.init();
+      addInitItems();
+    }
+    return;
   }
-  if (game().inventory.items.empty()) {
-    game().inventory.init();
-    addInitItems();
-  }
+  // The player starts anew, as without a file, and is told where the old one lies.
+  const std::string keptAs = tav::CommonUtils::keepAside(path);
+  const std::string where =
+      keptAs.empty() ? std::string(", nor move it aside: ") + std::strerror(errno) : "; it is kept as " + keptAs;
+  engine::log("error:LogicMan::loadData cannot use ", path, where);
+  _unreadSave = keptAs;
+  initData();
 }
 
 void LogicMan::initData() {

@@ -11,6 +11,14 @@ int placedMachines(const catalogue::World& world) {
   return std::min(world.getSlotCount(), static_cast<int>(world.machines.size()));
 }
 
+std::vector<Rect> harboursOf(const catalogue::World& world) {
+  std::vector<Rect> harbours;
+  for (const std::optional<catalogue::Spot>& spot : {world.previous, world.next}) {
+    if (spot) harbours.push_back({at(*spot) - Vec2(kHarbourSize.width / 2, kHarbourSize.height / 2), kHarbourSize});
+  }
+  return harbours;
+}
+
 Action bobbing(float height, float sinkSeconds) {
   return act::forever(act::sequence({act::moveBy(0.5F, {0, height}), act::moveBy(sinkSeconds, {0, -height})}));
 }

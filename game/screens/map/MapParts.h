@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/ui/ScrollControls.h"
 #include "game/data/catalogue/Worlds.h"
 #include "game/screens/common/Ui.h"
@@ -8,6 +10,12 @@
 namespace mapParts {
 
 constexpr engine::Vec2 at(catalogue::Spot spot) { return {spot.x, spot.y}; }
+
+/// The touch area of a harbour, around its spot, where the map's picture shows its ship and the sign of its way.
+constexpr engine::Size kHarbourSize{60, 60};
+
+/// The areas of the world's harbours on the map layer.
+std::vector<engine::Rect> harboursOf(const catalogue::World& world);
 
 /// How many of the world's machines, from its first, have a spot to stand on; the map shows no other.
 int placedMachines(const catalogue::World& world);

@@ -31,7 +31,6 @@ using namespace mapParts;
 namespace {
 
 constexpr int kHeadUpZ = 1;
-constexpr Size kHarbourSize{60, 60};
 /// What a machine keeps between itself and the window's side in the first view.
 constexpr float kEdgeRoom = 4;
 

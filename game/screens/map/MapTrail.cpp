@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "core/res/Localization.h"
@@ -72,8 +75,27 @@ Rect addMachine(Node* mapLayer, const SlotConfig& machine, Vec2 position, bool o
   return {position + image.origin, image.size};
 }
 
+/// How far the arrow may stand aside from the middle of its machine and still point at the machine's button.
+constexpr float kMostAside = 20;
+
+/// The least shift sideways, no further than `kMostAside`, that keeps `reach` clear of every one of `others`.
+std::optional<float> asideFrom(const Rect& reach, const std::vector<Rect>& others) {
+  std::vector<float> shifts{0};
+  for (const Rect& other : others) {
+    shifts.push_back(other.left() - reach.right());
+    shifts.push_back(other.right() - reach.left());
+  }
+  std::ranges::stable_sort(shifts, std::less{}, [](float shift) { return std::abs(shift); });
+  for (const float shift : shifts) {
+    if (std::abs(shift) > kMostAside) break;
+    const Rect moved{reach.origin + Vec2(shift, 0), reach.size};
+    if (std::ranges::none_of(others, [&](const Rect& other) { return meets(moved, other); })) return shift;
+  }
+  return std::nullopt;
+}
+
 /// Returns the stretch that the arrow and its text take, wherever they hang. `others` are the boxes of the map's other
-/// machines, which the arrow and its text keep clear of as they bob.
+/// machines and of its harbours, which the arrow and its text keep clear of as they bob.
 PlayersPlace addHereArrow(Node* mapLayer, Vec2 machine, const std::vector<Rect>& others) {
   constexpr float kBob = 15;
   Node* group = ui::addGroup(mapLayer, 1);
@@ -84,17 +106,23 @@ PlayersPlace addHereArrow(Node* mapLayer, Vec2 machine, const std::vector<Rect>&
                             ui::bold(16, color::kYellow).within(64), {top, anchor::kBottom});
   const float textHeight = text->contentSize().height;
   Sprite* plaque = ui::addSprite(group, "ui/map/here_bg.png", {top + Vec2(0, textHeight / 2), anchor::kCenter, -1});
+  const auto hang = [&](float bob, float aside) {
+    for (Node* part : std::initializer_list<Node*>{arrow, text, plaque})
+      part->setPosition(part->position() + Vec2(aside, 0));
+    group->runAction(bobbing(bob, 0.7F));
+    return stretchOf(boxOf({arrow, text, plaque}));
+  };
 
-  // Over a machine at the top of a map the text would bob under the status bar, and over one with another machine
-  // close above it the text would cover that one's name; there it hangs below the machine, under an arrow that points
-  // up.
+  // Over a machine at the top of a map the text would bob under the status bar, and over one with another machine or
+  // a harbour close above it the text would cover that one's name, or the ship and the sign of the way to another
+  // map; there it hangs below the machine, under an arrow that points up, and stands a little aside if that keeps it
+  // clear of them.
   const float highest = mapLayer->toWorld(top).y + textHeight + kBob;
   Rect reach = boxOf({arrow, text, plaque});
   reach.size.height += kBob;
-  const bool coversAnother = std::ranges::any_of(others, [&](const Rect& other) { return meets(reach, other); });
-  if (highest <= winSize().height - kHeadUpDisplayHeight && !coversAnother) {
-    group->runAction(bobbing(kBob, 0.7F));
-    return stretchOf(boxOf({arrow, text, plaque}));
+  if (highest <= winSize().height - kHeadUpDisplayHeight &&
+      std::ranges::none_of(others, [&](const Rect& other) { return meets(reach, other); })) {
+    return hang(kBob, 0);
   }
   arrow->setRotation(180);
   arrow->setPosition(machine - Vec2(0, kBelowMachine));
@@ -102,8 +130,10 @@ PlayersPlace addHereArrow(Node* mapLayer, Vec2 machine, const std::vector<Rect>&
   text->setAnchor(anchor::kTop);
   text->setPosition(foot);
   plaque->setPosition(foot - Vec2(0, textHeight / 2));
-  group->runAction(bobbing(-kBob, 0.7F));
-  return stretchOf(boxOf({arrow, text, plaque}));
+  reach = boxOf({arrow, text, plaque});
+  reach.origin.y -= kBob;
+  reach.size.height += kBob;
+  return hang(-kBob, asideFrom(reach, others).value_or(0));
 }
 
 }  // namespace
@@ -135,6 +165,7 @@ std::optional<PlayersPlace> addMapTrail(Node* mapLayer, const catalogue::World& 
   const PlayersPlace machine = stretchOf(machines[*progress.here]);
   std::vector<Rect> others = machines;
   others.erase(others.begin() + static_cast<ptrdiff_t>(*progress.here));
+  std::ranges::copy(harboursOf(world), std::back_inserter(others));
   const PlayersPlace arrow = addHereArrow(mapLayer, at(world.getSlotIconPos(static_cast<int>(*progress.here))), others);
   return PlayersPlace{std::min(machine.left, arrow.left), std::max(machine.right, arrow.right)};
 }

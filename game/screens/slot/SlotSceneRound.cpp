@@ -121,7 +121,7 @@ void SlotScene::startNextFreeSpin() {
 
 // The machine was left with these still to come. The bonus game was won first, and its end leads to the free spins.
 void SlotScene::onEnterSlot() {
-  if (LogicMan::getInstance()->isBonusGameOwed()) {
+  if (LogicMan::getInstance()->canDealOwedBonusGame()) {
     enableSpin(false);
     showBonusWelcome();
   } else if (result().freeSpinsLeft >= 1) {

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
+#include <sstream>
 
 #include "platform/engine/backend/Backend.h"
+#include "platform/engine/base/KeptFile.h"
 #include "platform/engine/base/Log.h"
 
 namespace engine {
@@ -16,7 +18,9 @@ UserSettings* UserSettings::getInstance() {
 }
 
 UserSettings::UserSettings() {
-  std::ifstream file(backend().settingsFile);
+  std::string text;
+  if (backend().settingsFile.empty() || !readKeptFile(backend().settingsFile, text)) return;
+  std::istringstream file(std::move(text));
   for (std::string key, value; file >> std::quoted(key) >> std::quoted(value);) _values[key] = value;
 }
 

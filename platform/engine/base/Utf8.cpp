@@ -52,6 +52,14 @@ std::u32string decode(std::string_view text) {
   return characters;
 }
 
+bool isValid(std::string_view text) {
+  while (!text.empty()) {
+    const bool isReplacement = text.starts_with("\xEF\xBF\xBD");
+    if (takeCharacter(text) == kReplacement && !isReplacement) return false;
+  }
+  return true;
+}
+
 std::string encode(std::u32string_view characters) {
   std::string text;
   for (const char32_t code : characters) append(text, code);

@@ -7,6 +7,8 @@
 namespace engine::utf8 {
 
 std::u32string decode(std::string_view text);
+/// Whether `text` is well-formed, so that decoding it replaces nothing.
+bool isValid(std::string_view text);
 std::string encode(std::u32string_view characters);
 
 std::u16string toUtf16(std::string_view text);

@@ -1,6 +1,5 @@
 #include "services/shop/googleplay/ReceiptFile.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "config/Settings.h"
@@ -23,9 +22,9 @@ void ReceiptFile::open(std::string path) {
   if (!CommonUtils::isFileExist(_path) || load()) return;
 
   _contents = {};
-  const std::string aside = _path + ".rejected";
-  std::rename(_path.c_str(), aside.c_str());
-  engine::log("error:ReceiptFile::open unreadable receipts moved to ", aside);
+  const std::string aside = CommonUtils::keepAside(_path);
+  engine::log("error:ReceiptFile::open unreadable receipts ",
+              aside.empty() ? "cannot be moved aside" : "moved to " + aside);
 }
 
 bool ReceiptFile::keep(const GooglePlayPurchase& purchase) {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/res/Localization.h"
 #include "game/bonus/BonusScene.h"
 #include "game/bonus/doublewin/DoubleWinScene.h"
 #include "game/data/tuning/BetConfig.h"
@@ -329,6 +330,12 @@ TEST_P(DamagedKeptGame, IsDroppedWithALogLineAndTakesNothingBack) {
   rig.runUntil([&] { return rig.log().contains("error:BonusScene::resumeKept"); });
   EXPECT_TRUE(rig.game().bonusPlays.empty());
   if (damage.paid > 0) {
+    // Nothing is announced that will not open, and the log says what could not be dealt.
+    rig.run(2);
+    EXPECT_FALSE(rig.showsText(tav::localized("cong.bonus")));
+    EXPECT_TRUE(rig.log().contains("drops its kept bonus game " + std::to_string(damage.gameId) + " after " +
+                                   std::to_string(damage.picks.size()) + " moves, which cannot be dealt again"));
+    EXPECT_FALSE(rig.log().contains("has no bonus game"));
     rig.finishRound();
     EXPECT_FALSE(isPlaying(rig));
     EXPECT_EQ(rig.game().coins, kCoins);

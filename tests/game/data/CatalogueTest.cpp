@@ -70,6 +70,14 @@ TEST(Catalogue, NamesTheMachineOrMapWhoseTrailDoesNotFit) {
   catalogue::World starShort = last;
   starShort.stars = last.stars.first(last.stars.size() - 1);
   const defaults::LevelSpan levels = defaults::levelsOf(last);
+  // The first map's second machine moved onto its last star, which the trail comes to long after it.
+  const catalogue::World& first = kWorlds[0];
+  std::vector<catalogue::Spot> moved(first.machines.begin(), first.machines.end());
+  moved[1] = first.stars.back();
+  catalogue::World pastItsStars = first;
+  pastItsStars.machines = moved;
+  const catalogue::Machine& second = *catalogue::findMachine(first.getStartSlotId() + 1);
+  const int opens = defaults::unlockLevelOf(second.id);
 
   const std::pair<catalogue::World, std::string> cases[] = {
       {spotShort, nameOf(lastMachine) + " has no spot on " + map},
@@ -77,6 +85,11 @@ TEST(Catalogue, NamesTheMachineOrMapWhoseTrailDoesNotFit) {
        tav::formatText("%s has %d spots for its %d machines", map.c_str(), spots.size(), last.getSlotCount())},
       {starShort, tav::formatText("%s has %d stars for the %d levels from %d to %d", map.c_str(),
                                   starShort.stars.size(), levels.end - levels.first, levels.first, levels.end)},
+      {pastItsStars,
+       tav::formatText("%s opens at level %d, so the trail of map 1 comes to it between the stars of levels %d and %d, "
+                       "yet its spot (%.0f, %.0f) lies beside the star of level %d",
+                       nameOf(second).c_str(), opens, opens - 1, opens, moved[1].x, moved[1].y,
+                       defaults::levelsOf(first).end - 1)},
   };
   for (const auto& [world, fault] : cases) {
     try {
@@ -86,6 +99,33 @@ TEST(Catalogue, NamesTheMachineOrMapWhoseTrailDoesNotFit) {
       EXPECT_EQ(error.what(), fault);
     }
   }
+}
+
+/// A row's own level holds until the tuning comes, and a newcomer copies a row: the build refuses one that is not the
+/// default tuning's.
+TEST(Catalogue, HoldsEachRowToTheDefaultTuningsUnlockLevel) {
+  EXPECT_EQ(defaults::unlocks::atAnotherLevel(kMachines, defaults::kUnlockLevels), "");
+
+  std::vector<catalogue::Machine> rows(std::begin(kMachines), std::end(kMachines));
+  std::vector<int> levels(std::begin(defaults::kUnlockLevels), std::end(defaults::kUnlockLevels));
+  const auto withNext = [&](int rowsLevel, int tuningsLevel) {
+    std::vector<catalogue::Machine> more = rows;
+    more.push_back(rows.back());
+    more.back().id = rows.back().id + 1;
+    more.back().name = "glacier";
+    more.back().unlockLevel = rowsLevel;
+    std::vector<int> theirs = levels;
+    theirs.push_back(tuningsLevel);
+    return std::string(defaults::unlocks::atAnotherLevel(more, theirs));
+  };
+  EXPECT_EQ(withNext(210, 210), "");
+  EXPECT_EQ(withNext(0, 210), "glacier") << "only a machine of the first catalogue may hold 0";
+  EXPECT_EQ(withNext(200, 210), "glacier");
+
+  const auto opened = std::ranges::find_if(rows, [](const catalogue::Machine& row) { return row.unlockLevel > 0; });
+  ASSERT_NE(opened, rows.end());
+  opened->unlockLevel += 1;
+  EXPECT_EQ(defaults::unlocks::atAnotherLevel(rows, levels), opened->name);
 }
 
 TEST(Catalogue, GivesEveryMachineItsBonusGame) {

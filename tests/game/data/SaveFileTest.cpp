@@ -3,8 +3,11 @@
 
 #include "config/Settings.h"
 #include "core/util/CommonUtils.h"
+#include "game/data/catalogue/Machines.h"
 #include "game/data/player/SaveFile.h"
+#include "platform/engine/base/KeptFile.h"
 #include "tests/game/data/DataFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -278,6 +281,52 @@ TEST_F(SaveFileTest, EachValueOutsideWhatTheGameWritesIsBroughtBackAndSaidSoAndT
     EXPECT_TRUE(packSave(loaded) == packSave(expected)) << damage.what;
     EXPECT_EQ(log.take(), damage.lines) << damage.what;
   }
+}
+
+/// More than the game can keep of each thing, and of what only grows with play as much as many years of it make.
+PlayerRecord playerAtItsLargest(int yearsOfPurchases = 10'000) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kMoves = 64;
+  constexpr int kSpecies = 64;
+  PlayerRecord player = playerAtTheEdges();
+  for (unsigned slot = 0; slot < Inventory::kSlotCount; ++slot) player.inventory.items[slot] = {kMost - 1, kMost};
+  BonusPlay play;
+  play.gameId = play.betLevel = kMost;
+  play.paid = std::numeric_limits<int64_t>::max();
+  play.deal.assign(kMoves, kMost);
+  play.picks.assign(kMoves, {kMost, kMost});
+  for (const catalogue::Machine& machine : catalogue::kMachines) {
+    player.freespins[machine.id].freespin = player.freespins[machine.id].betLevel = kMost;
+    player.bonusGames[machine.id] = kMost;
+    player.bonusPlays[machine.id] = play;
+    player.cardGames[machine.id] = play;
+  }
+  for (int species = 1; species <= kSpecies; ++species) {
+    player.extraFish[species] = std::numeric_limits<int64_t>::max();
+    player.unlockedExtraFish.insert(species);
+    SpecialProductRecord& product = player.specialProducts["com.example.slots.fish." + std::to_string(species)];
+    product.type = product.data = kMost;
+  }
+  for (int order = 0; order < yearsOfPurchases; ++order) {
+    player.deliveredOrderIds.insert("GPA.3312-" + std::to_string(1'000'000'000 + order) + "-1234-5678-90123");
+    player.excludeRewardIds.insert(kMost - order);
+    player.notification[kMost - order].totalNotifyTimes = player.notification[kMost - order].dailyNotifyTimes = kMost;
+  }
+  return player;
+}
+
+// The bound on the files that the game reads from its folder leaves room for saves far larger than the game writes.
+TEST_F(SaveFileTest, TheLargestSaveIsReadWhole) {
+  const std::string file = packSave(playerAtItsLargest());
+  RecordProperty("largestSaveBytes", std::to_string(file.size()));
+  RecordProperty("largestSaveBytesWithoutHistory", std::to_string(packSave(playerAtItsLargest(0)).size()));
+  EXPECT_LT(static_cast<int64_t>(file.size()) * 4, engine::kKeptFileLimit);
+  const test::TempFolder folder;
+  std::string read;
+  ASSERT_TRUE(engine::readKeptFile(folder.write("game.data", file), read));
+  PlayerRecord loaded;
+  EXPECT_TRUE(unpackSave(read, loaded));
+  EXPECT_EQ(loaded.deliveredOrderIds.size(), 10'001U);
 }
 
 }  // namespace

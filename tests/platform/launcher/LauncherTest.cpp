@@ -38,6 +38,10 @@ TEST(Launcher, NamesWhatItCannotWriteAndTheSystemsReason) {
   std::filesystem::create_symlink(target, folder / "link/.lock");
   std::filesystem::create_directory(folder / "pipe");
   ASSERT_EQ(mkfifo((folder / "pipe/.lock").c_str(), 0644), 0);
+  // Its name is no UTF-8, which the Java part would have read as "inv\uFFFDalid".
+  std::filesystem::create_directory(folder /
+                                    "inv\xff"
+                                    "alid");
 
   const struct {
     std::string dataDirectory;
@@ -51,6 +55,16 @@ TEST(Launcher, NamesWhatItCannotWriteAndTheSystemsReason) {
       {folder / "link", folder / "link/.lock", "Too many levels of symbolic links"},
       {folder / "pipe", folder / "pipe/.lock", "Invalid argument"},
       {"/proc/1", "/proc/1/.lock", "No such file or directory"},
+      {folder / "inv\xff"
+                "alid",
+       folder / "inv\xff"
+                "alid",
+       "Invalid or incomplete multibyte or wide character"},
+      {folder / "inv\xff"
+                "alid/data",
+       folder / "inv\xff"
+                "alid/data",
+       "Invalid or incomplete multibyte or wide character"},
   };
   for (const auto& [dataDirectory, refused, reason] : cases) {
     EXPECT_THAT(launch("--data-dir '" + dataDirectory + "'"),
@@ -61,6 +75,10 @@ TEST(Launcher, NamesWhatItCannotWriteAndTheSystemsReason) {
   EXPECT_EQ(folder.read("data/files"), "not a folder either");
   EXPECT_EQ(folder.read("target"), "not the lock");
   EXPECT_FALSE(std::filesystem::exists(folder / "link/files"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder / "inv\xff"
+                                                 "alid"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "inv\xef\xbf\xbd"
+                                                "alid"));
 }
 
 }  // namespace

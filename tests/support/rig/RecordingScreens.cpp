@@ -66,6 +66,10 @@ Screens::Popup RecordingScreens::createSaveFailurePopup(const std::string& folde
   return named("cannot save in " + folder + ": " + reason);
 }
 
+Screens::Popup RecordingScreens::createSaveUnreadPopup(const std::string& keptAs) {
+  return named("cannot read the save, kept as " + keptAs);
+}
+
 Screens::Popup RecordingScreens::createPurchaseKeptPopup() { return named("purchase kept"); }
 
 Screens::Popup RecordingScreens::createPurchaseDeliveredPopup(const tav::ShopProduct& product, int64_t coins) {

@@ -28,6 +28,8 @@ class RecordingScreens final : public Screens {
   Popup createNotificationPopup(NotificationLook look, const NotificationConfig& config) override;
   /// "cannot save in FOLDER: REASON"
   Popup createSaveFailurePopup(const std::string& folder, const std::string& reason) override;
+  /// "cannot read the save, kept as PATH"
+  Popup createSaveUnreadPopup(const std::string& keptAs) override;
   Popup createPurchaseKeptPopup() override;
   /// "delivered PRODUCT: COINS"
   Popup createPurchaseDeliveredPopup(const tav::ShopProduct& product, int64_t coins) override;

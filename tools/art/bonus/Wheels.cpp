@@ -124,21 +124,36 @@ void checkBackdrops() {
   }
 }
 
-/// Each wheel of the catalogue's bonus games has its row, found by the theme's name at the end of its folder.
+/// Each wheel of the catalogue's bonus games has its row, found by the theme's name at the end of its folder, and each
+/// row is one of theirs.
 void requireEvery(std::span<const Wheel> wheels) {
+  const auto isOf = [](const Wheel& wheel, std::string_view theme) {
+    const std::string folder = std::string(theme) + "/";
+    return wheel.folder == folder || wheel.folder.ends_with("/" + folder);
+  };
+  std::vector<std::string_view> themes;
+  for (const catalogue::BonusGame& game : catalogue::kBonusGames) {
+    if (game.family == catalogue::BonusFamily::kWheel) themes.push_back(game.theme);
+  }
+  std::string strays;
+  for (const Wheel& wheel : wheels) {
+    if (std::ranges::none_of(themes, [&](std::string_view theme) { return isOf(wheel, theme); })) {
+      strays += " " + wheel.folder;
+    }
+  }
+  const std::string unclaimed = "the art row of" + strays + " is of no wheel of the catalogue";
   for (const catalogue::BonusGame& game : catalogue::kBonusGames) {
     if (game.family != catalogue::BonusFamily::kWheel) continue;
-    const std::string folder = std::string(game.theme) + "/";
-    const auto drawn = [&](const Wheel& wheel) {
-      return wheel.folder == folder || wheel.folder.ends_with("/" + folder);
-    };
-    if (std::ranges::any_of(wheels, drawn)) continue;
+    if (std::ranges::any_of(wheels, [&](const Wheel& wheel) { return isOf(wheel, game.theme); })) continue;
     std::string machines;
     for (const catalogue::Machine& machine : catalogue::kMachines) {
       if (machine.bonusId == game.id) machines += " " + std::string(machine.name);
     }
-    throw std::runtime_error("the wheel " + std::string(game.theme) + " of machine" + machines + " has no art row");
+    throw std::runtime_error("the wheel " + std::string(game.theme) + " of machine" + machines +
+                             " has no art row: its folder must end in the theme's name, " + std::string(game.theme) +
+                             "/, in the row, the theme and the backgrounds" + (strays.empty() ? "" : "; " + unclaimed));
   }
+  if (!strays.empty()) throw std::runtime_error(unclaimed + ": a wheel's folder ends in the name of its theme");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,8 +17,9 @@ namespace defaults {
 /// No player rises past it: the experience table has an entry for each level below it.
 inline constexpr int kTopLevel = 210;
 
-/// In the order of the catalogue's machines, a row for each map; they replace the catalogue's own. On a map each star
-/// stands for one level, so between two machines lie as many stars as levels between their unlock levels.
+/// In the order of the catalogue's machines, a row for each map; they replace the catalogue's own, which hold the same
+/// (0 on those of the first catalogue that were open from the start). On a map each star stands for one level, so
+/// between two machines lie as many stars as levels between their unlock levels.
 // clang-format off
 inline constexpr int kUnlockLevels[] = {
     0, 7, 17, 27, 37, 47, 57, 67,
@@ -40,9 +43,33 @@ constexpr bool coverEveryMachine() {
   return std::size(kUnlockLevels) == std::size(catalogue::kMachines);
 }
 
+/// The machines of the first catalogue, whose rows kept the levels that it opened them at before any tuning came.
+inline constexpr int kFirstCatalogueMachines = 21;
+
+/// Stops the build at a machine whose catalogue row holds another unlock level than the default tuning's; the
+/// compiler's note on this call shows the machine's name.
+constexpr bool opensAtAnotherLevel(std::string_view machine) {
+  if (!machine.empty())
+    throw std::logic_error("this machine's row in kMachines holds another level than kUnlockLevels");
+  return false;
+}
+
+/// The name of the first of `machines` whose row holds another unlock level than `levels` gives it, in the same order;
+/// empty when there is none. One of the first catalogue may hold 0 instead, for it was open from the start.
+constexpr std::string_view atAnotherLevel(std::span<const catalogue::Machine> machines, std::span<const int> levels) {
+  for (size_t index = 0; index < machines.size() && index < levels.size(); ++index) {
+    const catalogue::Machine& machine = machines[index];
+    const bool openFromTheStart = machine.id <= kFirstCatalogueMachines && machine.unlockLevel == 0;
+    if (machine.unlockLevel != levels[index] && !openFromTheStart) return machine.name;
+  }
+  return {};
+}
+
 }  // namespace unlocks
 
 static_assert(unlocks::coverEveryMachine(), "one unlock level for each machine, no more");
+static_assert(!unlocks::opensAtAnotherLevel(unlocks::atAnotherLevel(catalogue::kMachines, kUnlockLevels)),
+              "each row of the catalogue holds the default tuning's unlock level");
 
 /// The built-in unlock level of the machine of that id; -1 for none.
 constexpr int unlockLevelOf(int machineId) {
@@ -70,9 +97,26 @@ struct TrailStop {
   int index;
 };
 
+/// The place among the map's stars of the one nearest to `spot`.
+constexpr int nearestStar(const catalogue::World& world, catalogue::Spot spot) {
+  int nearest = 0;
+  float least = HUGE_VALF;
+  for (int star = 0; star < world.getStarCount(); ++star) {
+    const float dx = world.getStarPos(star).x - spot.x;
+    const float dy = world.getStarPos(star).y - spot.y;
+    if (dx * dx + dy * dy < least) {
+      least = dx * dx + dy * dy;
+      nearest = star;
+    }
+  }
+  return nearest;
+}
+
 /// The stops of a map's trail in the order in which the player comes to them: each machine stands just before the
 /// star of the level that opens it, and a machine that opens at the end of the levels stands at the trail's end.
-/// Throws, naming the machine or the map, when the map's spots or stars do not fit its machines and their levels.
+/// Throws, naming the machine or the map, when the map's spots or stars do not fit its machines and their levels, or
+/// when a machine's spot lies nearer another star than the two between which its level sets it: the trail would lead
+/// to it by stars of levels that it does not wait for.
 inline std::vector<TrailStop> trailOf(const catalogue::World& world) {
   const std::string map = "map " + std::to_string(world.index);
   const auto nameOf = [&](int place) {
@@ -103,7 +147,21 @@ inline std::vector<TrailStop> trailOf(const catalogue::World& world) {
                                map + ", which goes on from level " + std::to_string(levels.first + star) + " to " +
                                std::to_string(levels.end));
     }
-    for (; star < level - levels.first; ++star) stops.push_back({TrailStop::Kind::kStar, star});
+    const int next = level - levels.first;
+    const int beside = nearestStar(world, world.getSlotIconPos(place));
+    if (beside != next - 1 && beside != next) {
+      const auto levelOf = [&](int at) { return std::to_string(levels.first + at); };
+      const std::string way = next == 0 ? "before the star of level " + levelOf(next)
+                              : next == stars
+                                  ? "after the star of level " + levelOf(next - 1)
+                                  : "between the stars of levels " + levelOf(next - 1) + " and " + levelOf(next);
+      const catalogue::Spot spot = world.getSlotIconPos(place);
+      throw std::runtime_error(nameOf(place) + " opens at level " + std::to_string(level) + ", so the trail of " + map +
+                               " comes to it " + way + ", yet its spot (" + std::to_string(std::lround(spot.x)) + ", " +
+                               std::to_string(std::lround(spot.y)) + ") lies beside the star of level " +
+                               levelOf(beside));
+    }
+    for (; star < next; ++star) stops.push_back({TrailStop::Kind::kStar, star});
     stops.push_back({TrailStop::Kind::kMachine, place});
   }
   for (; star < stars; ++star) stops.push_back({TrailStop::Kind::kStar, star});

@@ -43,6 +43,12 @@ public final class IO {
     return file.delete();
   }
 
+  /**
+   * The bytes of a file that the game keeps in its folder, or null when it is missing, too long or no regular file.
+   * Never waits on a pipe or a device that has taken the file's place.
+   */
+  public static native byte[] readKeptFile(String path);
+
   public static long[] getAssetStartOffsetSize(String path) { return Host.assetRange(path); }
 
   private static File external() { return Host.directory("external"); }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/util/Format.h"
@@ -179,29 +180,76 @@ void expectMachinesInViewWhole(const test::MapRig& rig, const std::string& state
   }
 }
 
-/// The harbours that lead to the other worlds, bare areas on the map whose picture shows their ships and the signs of
-/// their ways, clear of every button of the head-up display.
-void expectHarboursClearOfTheButtons(const test::MapRig& rig, const std::string& state) {
+/// The harbours that lead to the other worlds: bare areas on the map whose picture shows their ships and the signs of
+/// their ways, which no layout check sees by itself.
+std::vector<const engine::MenuItem*> harboursOf(const test::MapRig& rig) {
   const auto* view = rig.find<engine::ScrollView>();
-  const auto isOnTheMap = [&](const engine::Node* node) { return node == view || isAncestorOf(view, node); };
-  std::vector<engine::Rect> harbours;
-  std::vector<engine::Rect> buttons;
+  std::vector<const engine::MenuItem*> harbours;
   for (const engine::MenuItem* item : rig.findAll<engine::MenuItem>()) {
-    if (!isOnTheMap(item)) {
-      buttons.push_back(test::Screen::boundsOf(item));
-    } else if (!dynamic_cast<const engine::MenuItemImage*>(item)) {
-      harbours.push_back(test::Screen::boundsOf(item));
-    }
+    if (isAncestorOf(view, item) && !dynamic_cast<const engine::MenuItemImage*>(item)) harbours.push_back(item);
   }
   const catalogue::World& world = rig.map()->world();
-  ASSERT_EQ(harbours.size(), (world.previous ? 1U : 0U) + (world.next ? 1U : 0U));
-  for (const engine::Rect& harbour : harbours) {
-    for (const engine::Rect& button : buttons) {
-      EXPECT_FALSE(harbour.left() < button.right() && button.left() < harbour.right() &&
-                   harbour.bottom() < button.top() && button.bottom() < harbour.top())
-          << state << ": the harbour at " << harbour.center().x << ", " << harbour.center().y
-          << " lies under the button at " << button.center().x << ", " << button.center().y;
+  EXPECT_EQ(harbours.size(), (world.previous ? 1U : 0U) + (world.next ? 1U : 0U));
+  return harbours;
+}
+
+bool meets(const engine::Rect& one, const engine::Rect& other) {
+  return one.left() < other.right() && other.left() < one.right() && one.bottom() < other.top() &&
+         other.bottom() < one.top();
+}
+
+/// The harbours clear of every button of the head-up display.
+void expectHarboursClearOfTheButtons(const test::MapRig& rig, const std::string& state) {
+  const auto* view = rig.find<engine::ScrollView>();
+  for (const engine::MenuItem* harbour : harboursOf(rig)) {
+    const engine::Rect area = test::Screen::boundsOf(harbour);
+    for (const engine::MenuItem* item : rig.findAll<engine::MenuItem>()) {
+      if (isAncestorOf(view, item)) continue;
+      const engine::Rect button = test::Screen::boundsOf(item);
+      EXPECT_FALSE(meets(area, button)) << state << ": the harbour at " << area.center().x << ", " << area.center().y
+                                        << " lies under the button at " << button.center().x << ", "
+                                        << button.center().y;
     }
+  }
+}
+
+/// Every picture and text of `node` clear of the harbours.
+void expectClearOfTheHarbours(const test::MapRig& rig, const std::string& state, const engine::Node& node) {
+  for (const engine::MenuItem* harbour : harboursOf(rig)) {
+    const engine::Rect area = test::Screen::boundsOf(harbour);
+    for (const engine::Node* part : rig.findAll(const_cast<engine::Node*>(&node))) {
+      if (!dynamic_cast<const engine::Sprite*>(part) && !dynamic_cast<const engine::Label*>(part)) continue;
+      EXPECT_FALSE(meets(test::Screen::boundsOf(part), area))
+          << state << ": the harbour at " << area.center().x << ", " << area.center().y << " lies under "
+          << (dynamic_cast<const engine::Label*>(part) ? "a text" : "a picture") << " of the marker";
+    }
+  }
+}
+
+/// Scrolls the map as far as it goes towards showing `node` in the middle of the window, which shows the most of it.
+void scrollToShowMostOf(engine::ScrollView& view, const engine::Node& node, float mapWidth) {
+  const float window = engine::winSize().width;
+  const float onTheMap = test::Screen::boundsOf(&node).center().x - view.contentOffset().x;
+  view.setContentOffset({std::clamp(window / 2 - onTheMap, window - mapWidth, 0.0F), view.contentOffset().y});
+}
+
+/// Every machine and harbour of the map seen whole at the scroll that shows the most of it, which a check of those in
+/// view at each scroll does not reach for one that never lies wholly in the window.
+void expectEveryMachineAndHarbourWholeAtItsBestScroll(const test::MapRig& rig) {
+  const catalogue::World& world = rig.map()->world();
+  auto& view = *rig.find<engine::ScrollView>();
+  for (int i = 0; i < world.getSlotCount(); ++i) {
+    const engine::Sprite& button = buttonOf(rig, world, i);
+    scrollToShowMostOf(view, button, world.width);
+    rig.expectWhole(tav::formatText("map-%d-showing-%s", world.index, machineOf(world, i).name.c_str()), button);
+  }
+  for (const engine::MenuItem* harbour : harboursOf(rig)) {
+    scrollToShowMostOf(view, *harbour, world.width);
+    const engine::Rect area = test::Screen::boundsOf(harbour);
+    EXPECT_TRUE(area.left() >= 0 && area.right() <= engine::winSize().width && area.bottom() >= 0 &&
+                area.top() <= engine::winSize().height)
+        << "map " << world.index << ": the harbour at " << area.center().x << ", " << area.center().y
+        << " runs off the map";
   }
 }
 
@@ -241,15 +289,18 @@ TEST_P(FirstView, HoldsThePlayersMachineAndItsArrowWholeAtEveryLevelThatOpensAMa
         rig.runUntil([&] { return std::abs(std::abs(arrow->position().y) - stroke) < 0.01F; }, 2);
         rig.expectWhole(state, *arrow);
       }
-      // Nor may it cover another machine anywhere on its way. Held still at each point of its stroke, it no longer
-      // passes by, so it counts as covering what lies beneath it.
+      // Nor may it cover another machine or a harbour anywhere on its way. Held still at each point of its stroke, it
+      // no longer passes by, so it counts as covering what lies beneath it.
       auto* marker = const_cast<engine::Node*>(arrow);
       marker->stopAllActions();
       const float way = spriteOf(rig, "ui/map/arrow.png").rotation() == 0 ? 1 : -1;
       for (float rise = 0; rise <= 15; ++rise) {
         marker->setPosition({0, way * rise});
-        expectMachinesInViewWhole(rig, tav::formatText("%s-marker-%.0f", state.c_str(), rise), static_cast<int>(*here));
+        const std::string held = tav::formatText("%s-marker-%.0f", state.c_str(), rise);
+        expectMachinesInViewWhole(rig, held, static_cast<int>(*here));
+        expectClearOfTheHarbours(rig, held, *marker);
       }
+      rig.screenshot(state + "-marker-at-the-end-of-its-stroke");
     }
   }
 }
@@ -275,6 +326,7 @@ TEST(MapScene, EveryMachineAndHarbourStandsClearOfTheHeadUpDisplayAndTheChestWhe
       expectMachinesInViewWhole(rig, state);
       expectHarboursClearOfTheButtons(rig, state);
     }
+    expectEveryMachineAndHarbourWholeAtItsBestScroll(rig);
     // The last machine of a map stands at its right end, where the map never opens once every machine is open.
     view->setContentOffset({engine::winSize().width - world.width, view->contentOffset().y});
     rig.screenshot(tav::formatText("map-%d-right-end", world.index));

@@ -1,6 +1,8 @@
 #include "core/util/ClientUtils.h"
+#include "core/util/CommonUtils.h"
 #include "core/util/Format.h"
 #include "game/bonus/BonusScene.h"
+#include "game/data/player/SaveFile.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/popups/SaveFailurePopup.h"
 #include "tests/game/screens/popups/PopupRig.h"
@@ -25,7 +27,7 @@ class SaveFailure : public testing::TestWithParam<const char*> {
   void expectTold() {
     EXPECT_EQ(rig.findAll<SaveFailurePopup>().size(), 1U);
     EXPECT_TRUE(rig.showsText(tav::ClientUtils::getInternalDocumentDirectory()));
-    EXPECT_TRUE(rig.showsText(tav::formatText(tav::localized("savefail.reason"), "File too large")));
+    EXPECT_TRUE(rig.showsText(tav::formatText(tav::localized("savefail.reason"), tav::localized("oserror.toolarge"))));
   }
 
   test::PopupRig rig{{.server = "{}", .rig = {.locale = GetParam()}}};
@@ -79,13 +81,44 @@ TEST_P(SaveFailure, IsToldOverTheMapAMachineAndABonusGameWhichGoOn) {
   EXPECT_FALSE(rig.find<SaveFailurePopup>());
 }
 
+// A save that cannot be read gives a new player, who is told so once, over the map, with where the old file is kept.
+TEST_P(SaveFailure, AnUnreadSaveIsToldOnceOverTheMapWithWhereItIsKept) {
+  const std::string path = LogicMan::getInstance()->getDataPath();
+  PlayerRecord rich;
+  rich.coins = 999'999;
+  std::string bytes = packSave(rich);
+  bytes.pop_back();
+  tav::CommonUtils::writeFile(path, bytes);
+  rig.launchGame();
+  rig.settle();
+  EXPECT_EQ(rig.findAll<SaveFailurePopup>().size(), 1U);
+  EXPECT_TRUE(rig.shows("saveunread.msg"));
+  EXPECT_TRUE(rig.showsText(path + ".rejected"));
+  EXPECT_EQ(game.coins, 200'000);
+  look("unread-save");
+  rig.chooseText("popup.ok");
+  EXPECT_FALSE(rig.find<SaveFailurePopup>());
+  LogicMan::getInstance()->enterSlot(1);
+  rig.settle();
+  EXPECT_FALSE(rig.find<SaveFailurePopup>());
+}
+
 TEST_P(SaveFailure, ALongFolderWrapsInsideThePopup) {
   rig.launchAs({.level = 30, .machine = 3});
   SaveFailurePopup::open(rig.scene(),
-                         "/home/a-player-with-a-long-name/.local/share/slots/on/a/folder/that/lies/deep/below",
-                         "No space left on device");
+                         SaveFailurePopup::cannotSave(
+                             "/home/a-player-with-a-long-name/.local/share/slots/on/a/folder/that/lies/deep/below",
+                             tav::localized("oserror.nospace")));
   rig.settle();
   look("long-folder");
+  rig.choose("close_btn");
+  EXPECT_FALSE(rig.find<SaveFailurePopup>());
+
+  SaveFailurePopup::open(rig.scene(),
+                         SaveFailurePopup::cannotRead("/home/a-player-with-a-long-name/.local/share/slots/"
+                                                      "on/a/folder/deep/below/files/game.data.rejected-12"));
+  rig.settle();
+  look("long-unread-path");
   rig.choose("close_btn");
   EXPECT_FALSE(rig.find<SaveFailurePopup>());
 }
