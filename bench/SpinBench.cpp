@@ -4,6 +4,7 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "core/util/Random.h"
 #include "game/data/tuning/ApplyTuning.h"
@@ -28,6 +29,23 @@ void Spin(benchmark::State& state) {
   SpinOutcome outcome;
   for ([[maybe_unused]] auto iteration : state) {
     slot.spin(kGroup, slot.scheme->lineCount(), outcome);
+    benchmark::DoNotOptimize(outcome);
+  }
+}
+
+/// The rest of a spin: the evaluation of its grid alone, for grids that the machine drew beforehand, one after another.
+/// Each is first copied into the outcome, at the cost of a few instructions.
+void Evaluate(benchmark::State& state) {
+  constexpr size_t kGrids = 1024;
+  const SlotConfig& slot = prepareMachine(static_cast<int>(state.range(0)));
+  std::vector<SymbolGrid> grids(kGrids);
+  for (SymbolGrid& grid : grids) slot.genSymbols(kGroup, grid);
+  SpinOutcome outcome;
+  outcome.grid = grids.front();
+  size_t next = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    std::ranges::copy(grids[next++ % kGrids], outcome.grid.begin());
+    slot.evaluate(slot.scheme->lineCount(), outcome);
     benchmark::DoNotOptimize(outcome);
   }
 }
@@ -83,6 +101,7 @@ void Floor(benchmark::State& state) {
 }
 
 BENCHMARK(Spin)->DenseRange(1, 3);
+BENCHMARK(Evaluate)->Arg(1);
 BENCHMARK(Draws)->Arg(15);
 BENCHMARK(Floor)->Arg(15);
 

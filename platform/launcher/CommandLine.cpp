@@ -24,6 +24,10 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
   for (size_t index = 0; index < arguments.size(); ++index) {
     const std::string argument = arguments[index];
     if (argument == "--help") return {.help = true};
+    if (argument == "--offline") {
+      line.gateAddress = kOfflineGate;
+      continue;
+    }
 
     const size_t equals = argument.find('=');
     const std::string option = argument.substr(0, equals);

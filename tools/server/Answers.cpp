@@ -1,6 +1,9 @@
 #include "tools/server/Answers.h"
 
+#include <json/reader.h>
+
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -98,13 +101,44 @@ Json::Value inLanguage(const Json::Value& value, const std::string& language) {
   return chosen;
 }
 
+/// Where `offset` lies in `text`, as "line 3, column 5"; both count from 1, and a column counts bytes.
+std::string placeOf(const std::string& text, size_t offset) {
+  const std::string before = text.substr(0, std::min(offset, text.size()));
+  const size_t lineStart = before.rfind('\n') == std::string::npos ? 0 : before.rfind('\n') + 1;
+  return "line " + std::to_string(std::ranges::count(before, '\n') + 1) + ", column " +
+         std::to_string(before.size() - lineStart + 1);
+}
+
+/// Not the game's own reader, whose budget is for what a peer sends: the overlay may be as long as its answers allow.
+Json::Value parseOverlay(const std::string& overlay) {
+  Json::Reader reader;
+  Json::Value patch;
+  try {
+    if (!reader.parse(overlay, patch, false)) {
+      const std::vector<Json::Reader::StructuredError> errors = reader.getStructuredErrors();
+      const size_t offset = errors.empty() ? 0 : static_cast<size_t>(errors.front().offset_start);
+      throw std::invalid_argument(placeOf(overlay, offset) + ": " + (errors.empty() ? "" : errors.front().message));
+    }
+  } catch (const Json::Exception& failure) {
+    throw std::invalid_argument(failure.what());
+  }
+  if (!patch.isObject()) throw std::invalid_argument("the overlay is no JSON object");
+  return patch;
+}
+
+/// Adds the languages of each text in languages within `value`.
+void collectLanguages(const Json::Value& value, std::set<std::string>& languages) {
+  if (isTextInLanguages(value)) {
+    for (const std::string& language : value.getMemberNames()) languages.insert(language);
+  } else if (value.isObject() || value.isArray()) {
+    for (const Json::Value& element : value) collectLanguages(element, languages);
+  }
+}
+
 }  // namespace
 
 Answers::Answers(const std::string& address, const std::string& overlay) : _address(address) {
-  Json::Value patch;
-  if (!tav::parseJson(overlay, patch) || !patch.isObject())
-    throw std::invalid_argument("the overlay is no JSON object");
-
+  const Json::Value patch = parseOverlay(overlay);
   _document["serverList"]["retcode"] = 0;
   _document["serverList"]["quit"] = 0;
   _document["serverList"]["logicServer"] = address;
@@ -122,6 +156,22 @@ Json::Value Answers::to(const Json::Value& request) const {
     case kC2STapjoyOfferWallReward: return offerWallReward(request);
     default: return verifyPayment(request);
   }
+}
+
+std::vector<std::pair<std::string, Json::Value>> Answers::requestsThatTheDocumentAnswers() const {
+  std::set<std::string> languages = {kEnglish};
+  collectLanguages(_document, languages);
+  Json::Value request;
+  request["type"] = kC2SGetServerList;
+  std::vector<std::pair<std::string, Json::Value>> requests = {{"the server list", request}};
+  for (const std::string& language : languages) {
+    request["lang"] = language;
+    request["type"] = kC2SGetServerInfo;
+    requests.emplace_back("the server information in " + language, request);
+    request["type"] = kC2SGetReward;
+    requests.emplace_back("the gifts in " + language, request);
+  }
+  return requests;
 }
 
 Json::Value Answers::refusal() {

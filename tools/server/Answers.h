@@ -3,6 +3,8 @@
 #include <json/value.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace server {
 
@@ -22,11 +24,17 @@ namespace server {
 /// it in the request's language, and in English where the object has none for it.
 class Answers {
  public:
-  /// `address` is the server's own. Throws std::invalid_argument unless `overlay` is the text of a JSON object.
+  /// `address` is the server's own. Throws std::invalid_argument, saying why, unless `overlay` is the text of a JSON
+  /// object.
   Answers(const std::string& address, const std::string& overlay);
 
   /// Throws Json::Exception when a member of the request or the document is of the wrong kind.
   Json::Value to(const Json::Value& request) const;
+
+  /// Each request whose answer the document decides, whoever asks, with the answer's name: the server list, and the
+  /// server information and the gifts in English and in each language of the document's texts. The other answers
+  /// hold the request's members and few of the document's.
+  std::vector<std::pair<std::string, Json::Value>> requestsThatTheDocumentAnswers() const;
 
   /// The answer to a request that cannot be served.
   static Json::Value refusal();

@@ -12,6 +12,7 @@
 #include "core/net/Framing.h"
 #include "core/stream/JsonText.h"
 #include "platform/engine/base/Log.h"
+#include "tools/server/AnswerCheck.h"
 #include "tools/server/Answers.h"
 
 namespace server {
@@ -56,6 +57,7 @@ class LocalServer::Service {
   };
 
   Service(const std::string& overlay, int port) : _address(bindToLoopback(_http, port)), _answers(_address, overlay) {
+    expectTheGameTakesThem(_answers, _framing);
     // A connection that is kept open would hold up the stop.
     _http.set_keep_alive_max_count(1);
     _http.Post(".*/api\\.php",

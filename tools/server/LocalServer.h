@@ -21,7 +21,8 @@ enum class Fault {
 /// it says and what an overlay can change. Requests are named by their "type".
 class LocalServer {
  public:
-  /// Port 0 takes any free one. Throws when the overlay is no JSON object or the port is taken.
+  /// Port 0 takes any free one. Throws std::invalid_argument, saying why, when the overlay is no JSON object or makes
+  /// an answer that the game would not take, and std::runtime_error when the port is taken.
   explicit LocalServer(const std::string& overlay = "{}", int port = 0);
   ~LocalServer();
 

@@ -2,14 +2,16 @@
 #include <csignal>
 #include <cstdint>
 #include <iostream>
-#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 #include "core/util/CommonUtils.h"
 #include "tools/server/LocalServer.h"
 
 namespace {
+
+constexpr int kExitUsage = 2;
 
 constexpr char kUsage[] = R"(Usage: slots_server [--port PORT] [--overlay FILE]
 Stands in for the game's servers, on loopback, until it is interrupted. Prints its address once it listens.
@@ -21,23 +23,27 @@ Stands in for the game's servers, on loopback, until it is interrupted. Prints i
 struct Options {
   uint16_t port = 8080;
   std::string overlayFile;
+  /// Says what is wrong with the arguments; empty when nothing is.
+  std::string error;
 };
 
-std::optional<Options> parse(std::span<char*> arguments) {
+Options parse(std::span<char*> arguments) {
   Options options;
-  for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
+  for (; !arguments.empty(); arguments = arguments.subspan(std::min<size_t>(2, arguments.size()))) {
     const std::string_view name = arguments[0];
+    if (name != "--overlay" && name != "--port") return {.error = "unknown option " + std::string(name)};
+    if (arguments.size() < 2) return {.error = std::string(name) + " needs a value"};
     const std::string_view value = arguments[1];
     if (name == "--overlay") {
       options.overlayFile = value;
-    } else if (name == "--port") {
-      const auto [end, error] = std::from_chars(value.begin(), value.end(), options.port);
-      if (error != std::errc() || end != value.end()) return std::nullopt;
-    } else {
-      return std::nullopt;
+      continue;
+    }
+    const auto [end, error] = std::from_chars(value.begin(), value.end(), options.port);
+    if (error != std::errc() || end != value.end()) {
+      return {.error = "--port takes a number from 0 to 65535, not " + std::string(value)};
     }
   }
-  return arguments.empty() ? std::optional(options) : std::nullopt;
+  return options;
 }
 
 void serve(const Options& options) {
@@ -53,10 +59,14 @@ void serve(const Options& options) {
   sigaddset(&endings, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-  const server::LocalServer server(overlay, options.port);
-  std::cout << server.address() << std::endl;
-  int ending = 0;
-  sigwait(&endings, &ending);
+  try {
+    const server::LocalServer server(overlay, options.port);
+    std::cout << server.address() << std::endl;
+    int ending = 0;
+    sigwait(&endings, &ending);
+  } catch (const std::invalid_argument& refusal) {
+    throw std::invalid_argument(options.overlayFile + ": " + refusal.what());
+  }
 }
 
 }  // namespace
@@ -66,13 +76,13 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  const std::optional<Options> options = parse({argv + 1, argv + argc});
-  if (!options) {
-    std::cerr << kUsage;
-    return 2;
+  const Options options = parse({argv + 1, argv + argc});
+  if (!options.error.empty()) {
+    std::cerr << "slots_server: " << options.error << "\n\n" << kUsage;
+    return kExitUsage;
   }
   try {
-    serve(*options);
+    serve(options);
   } catch (const std::exception& failure) {
     std::cerr << "slots_server: " << failure.what() << '\n';
     return 1;

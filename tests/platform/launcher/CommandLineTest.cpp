@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/net/HttpCurl.h"
 #include "platform/launcher/CommandLine.h"
 
 namespace {
@@ -11,6 +12,14 @@ TEST(CommandLine, TakesValuesInBothForms) {
   EXPECT_EQ(line.error, "");
   EXPECT_EQ(line.dataDirectory, "my files");
   EXPECT_EQ(line.gateAddress, "http://127.0.0.1:9");
+}
+
+TEST(CommandLine, PlaysOfflineAtAGateThatNoServerCanAnswer) {
+  const auto line = parse({"--gate", "http://127.0.0.1:9", "--offline"});
+  EXPECT_EQ(line.error, "");
+  ASSERT_EQ(line.gateAddress, launcher::kOfflineGate);
+  std::string answer;
+  EXPECT_FALSE(tav::HttpCurl::post(line.gateAddress + "/gateserver/api.php", "{}", answer, 1));
 }
 
 TEST(CommandLine, FindsTheDataDirectoryByTheXdgRules) {
