@@ -264,7 +264,8 @@ void Ledger::bookSideGames(const Snapshot& now) {
   const bool wasInCardGame = std::exchange(_inCardGame, isPlaying<DoubleWinScene>());
   if (const auto goesOn = _cardGamesToGoOn.find(machine);
       _inCardGame && !wasInCardGame && goesOn != _cardGamesToGoOn.end()) {
-    require(_before.cardStake == goesOn->second, "a card game went on with another stake");
+    // The stake is held in the balance, so one that the balance no longer holds comes back as the whole balance.
+    require(_before.cardStake == std::min(goesOn->second, _balance), "a card game went on with another stake");
     _cardGamesToGoOn.erase(goesOn);
   }
   // A machine that is left keeps its bonus game until it is played.
@@ -275,7 +276,10 @@ void Ledger::bookSideGames(const Snapshot& now) {
     throw std::runtime_error(tav::formatText(std::string("machine %s lost the bonus game that a spin had won") + why,
                                              catalogue::findMachine(machine)->name, bonusId));
   }
-  if (_inBonusGame && now.bonusWin != _before.bonusWin) book("bonus game", now.bonusWin - _before.bonusWin);
+  // A win that falls, as the choose game's stop halves it, takes back no more than the balance holds.
+  if (_inBonusGame && now.bonusWin != _before.bonusWin) {
+    book("bonus game", std::max(now.bonusWin - _before.bonusWin, -_balance));
+  }
 
   // Auto-spin goes on in the very frame that ends the card game, and its win is then the next stake.
   const int64_t stake = _before.cardStake;

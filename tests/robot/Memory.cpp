@@ -90,7 +90,6 @@ std::string Robot::Memory::dump() const {
   value["popupsSeen"] = texts(popupsSeen);
   for (const auto& [exit, stages] : exitsTaken) value["exitsTaken"][exit] = texts(stages);
   value["bonusGamesLeftBehind"] = bonusGamesLeftBehind;
-  value["gamesSeen"] = texts(gamesSeen);
   value["gamesCutOff"] = texts(gamesCutOff);
   value["secondGamesTurnedAway"] = secondGamesTurnedAway;
   return Json::FastWriter().write(value);
@@ -107,7 +106,6 @@ Robot::Memory Robot::Memory::parse(const std::string& text) {
                 .bonusGamesPlayed = intsOf(value["bonusGamesPlayed"]),
                 .popupsSeen = textsOf(value["popupsSeen"]),
                 .bonusGamesLeftBehind = value["bonusGamesLeftBehind"].asInt(),
-                .gamesSeen = textsOf(value["gamesSeen"]),
                 .gamesCutOff = textsOf(value["gamesCutOff"]),
                 .secondGamesTurnedAway = value["secondGamesTurnedAway"].asInt()};
   const Json::Value& exits = value["exitsTaken"];

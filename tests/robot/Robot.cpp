@@ -15,6 +15,7 @@
 #include "game/bonus/hilo/HiLoBonusScene.h"
 #include "game/bonus/matchtwo/MatchTwoBonusScene.h"
 #include "game/bonus/wheel/WheelBonusScene.h"
+#include "game/data/catalogue/Machines.h"
 #include "game/data/tuning/BetConfig.h"
 #include "game/data/tuning/ConfigMan.h"
 #include "game/flow/LogicMan.h"
@@ -51,7 +52,6 @@ constexpr uint32_t kDiceOfRun = 7919;
 constexpr int kEndAtNewStage = 2;
 constexpr int kEndAnyway = 3000;
 constexpr int kMostRuns = 40;
-constexpr int kLevelsToLeaveBy = 3;
 constexpr Vec2 kLowerBetButton{22, 24};
 
 Game& game() { return *Game::getInstance(); }
@@ -63,6 +63,19 @@ bool isBroke() { return game().coins < BetConfig::getBet(1); }
 bool hasBonusGame(int machine) {
   const SlotConfig& config = *tables().getSlotConfig(machine);
   return config.symbols().contains(kSymbolBonus) && tables().getBonusConfig(config.bonusId);
+}
+
+/// The family of the machine's bonus game, or null when it has none.
+const char* sideGameOf(int machine) {
+  const catalogue::BonusGame* bonus = catalogue::bonusGame(tables().getSlotConfig(machine)->bonusId);
+  if (!bonus || !hasBonusGame(machine)) return nullptr;
+  switch (bonus->family) {
+    case catalogue::BonusFamily::kWheel: return Robot::kPrizeWheel;
+    case catalogue::BonusFamily::kMatchTwo: return Robot::kMatchTwo;
+    case catalogue::BonusFamily::kHiLo: return Robot::kHigherOrLower;
+    case catalogue::BonusFamily::kChoose: return Robot::kChooseUntilStop;
+  }
+  return nullptr;
 }
 
 /// Of the weights of a machine's symbols, that which makes `symbol` come up often enough: a bonus game in most spins,
@@ -89,12 +102,13 @@ RigOptions optionsOfRun(uint32_t seed, const Robot::Memory& memory) {
 
 }  // namespace
 
-Robot::Memory Robot::play(uint32_t seed, const std::optional<Player>& player, int spins) {
+Robot::Memory Robot::play(uint32_t seed, const std::optional<Player>& player, int spins,
+                          const std::vector<const char*>& moreStages) {
   Memory memory;
   while (!memory.done && !testing::Test::HasFailure()) {
     const std::string remembered = earlierRun([&] {
       Robot robot(seed, player, memory);
-      robot.playRun(spins);
+      robot.playRun(spins, moreStages);
       return robot.remember().dump();
     });
     if (remembered.empty()) break;
@@ -130,7 +144,9 @@ Robot::Robot(uint32_t seed, const std::optional<Player>& player, Memory memory)
 
 Robot::~Robot() { report(); }
 
-void Robot::playRun(int spins) {
+void Robot::playRun(int spins, const std::vector<const char*>& moreStages) {
+  _stagesToLeaveAt.assign(kStagesBroughtAbout.begin(), kStagesBroughtAbout.end());
+  _stagesToLeaveAt.insert(_stagesToLeaveAt.end(), moreStages.begin(), moreStages.end());
   const int longestVisit = std::clamp(spins / static_cast<int>(game().unlockedSlots.size() + 2), 1, kLongestVisit);
   const auto hasMoreToDo = [&] {
     return _ledger->spins() < spins || !machinesToDo().empty() ||
@@ -139,6 +155,7 @@ void Robot::playRun(int spins) {
   try {
     for (int visits = 0; hasMoreToDo(); ++visits) {
       std::vector<int> choices = machinesToDo();
+      if (choices.empty()) choices = machinesToCutOffIn();
       if (choices.empty()) choices.assign(game().unlockedSlots.begin(), game().unlockedSlots.end());
       const int machine = _dice.pick(choices);
       visit(machine, 1 + _dice.below(longestVisit));
@@ -295,7 +312,6 @@ const char* Robot::sideGameOnScreen() const {
 bool Robot::wantsToCutOff() {
   const char* sideGame = sideGameOnScreen();
   if (!sideGame) _sideGameMoves = 0;
-  if (sideGame) _memory.gamesSeen.insert(sideGame);
   if (!sideGame || _memory.gamesCutOff.contains(sideGame) || isEarnest() || _memory.runs + 1 >= kMostRuns) return false;
   // The wheel pays once, at its end, so until then a spin that is turning has more to come.
   const bool turnsToPay = sideGame == kPrizeWheel && game().result.bonusWin == 0;
@@ -308,13 +324,26 @@ std::vector<MenuItem*> Robot::sideGameChoices() const {
   Node* sideGame = _rig.find<BonusScene>();
   if (!sideGame) sideGame = _rig.find<DoubleWinScene>();
   std::vector<MenuItem*> choices = _rig.findAll<MenuItem>(sideGame);
-  std::erase_if(choices, [&](MenuItem* item) { return !item->isEnabled() || item->contains(kBackButton); });
+  // The sleigh flies over any scene, and its gift stays behind a game that has ended.
+  std::set<MenuItem*> flying;
+  for (Node* sleigh : _rig.findAll<SantasNode>(sideGame))
+    std::ranges::copy(_rig.findAll<MenuItem>(sleigh), std::inserter(flying, flying.end()));
+  std::erase_if(choices, [&](MenuItem* item) {
+    return !item->isEnabled() || item->contains(kBackButton) || flying.contains(item);
+  });
   return choices;
 }
 
-bool Robot::hasGamesToCutOff() const {
-  return std::ranges::any_of(_memory.gamesSeen,
-                             [this](const auto& sideGame) { return !_memory.gamesCutOff.contains(sideGame); });
+bool Robot::isToCutOff(const char* sideGame) const { return sideGame && !_memory.gamesCutOff.contains(sideGame); }
+
+// Any machine's win can be staked at the card table.
+bool Robot::hasGamesToCutOff() const { return isToCutOff(kCardGame) || !machinesToCutOffIn().empty(); }
+
+std::vector<int> Robot::machinesToCutOffIn() const {
+  std::vector<int> machines;
+  std::ranges::copy_if(game().unlockedSlots, std::back_inserter(machines),
+                       [this](int machine) { return isToCutOff(sideGameOf(machine)); });
+  return machines;
 }
 
 // A second game on the player's folder would play a copy of the player, and undo this run's play whenever it saved. It
@@ -331,7 +360,9 @@ void Robot::startSecondGame() {
   ChildProcess second(
       {launcher::installDirectory() / "slots", "--data-dir", dataDirectory(), "--gate", "http://127.0.0.1:1"},
       {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, output / "said");
-  const std::optional<int> exitCode = second.waitFor(std::chrono::seconds(20));
+  // A game that did start would never end by itself; one turned away ends as soon as its launch allows, which on a
+  // busy machine may be long.
+  const std::optional<int> exitCode = second.waitFor(std::chrono::minutes(2));
   const std::string said = output.read("said");
   if (!exitCode || *exitCode == 0 || said.find("another game is using") == std::string::npos) {
     throw std::runtime_error("a second game started on the player's folder, and said: " + said);
@@ -370,7 +401,13 @@ void Robot::handlePopup(tav::ModalLayer* popup) {
 // The back button is left to the mischief, so that it cannot hide a game that never ends.
 void Robot::playSideGame() {
   if (_rig.find<BonusScene>()) _memory.bonusGamesPlayed.insert(game().curSlotId);
-  const std::vector<MenuItem*> choices = sideGameChoices();
+  std::vector<MenuItem*> choices = sideGameChoices();
+  // A colour is an even bet, so a card game to be cut off mostly outlives its first move that way.
+  if (sideGameOnScreen() == kCardGame && isToCutOff(kCardGame)) {
+    std::erase_if(choices, [this](MenuItem* item) {
+      return !_rig.showsPicture("dbg/black_btn", item) && !_rig.showsPicture("dbg/red_btn", item);
+    });
+  }
   if (choices.empty()) return;
   _rig.tap(_dice.pick(choices));
   if (sideGameOnScreen()) ++_sideGameMoves;
@@ -429,12 +466,10 @@ bool Robot::wantsToLeave() {
 }
 
 bool Robot::hasExitsToDo() const {
-  std::vector<const char*> stages(kStagesBroughtAbout.begin(), kStagesBroughtAbout.end());
-  // A player who rises through the levels sees the level-up popup often enough to leave by it too.
-  const auto levels = _ledger->accounts().find("level");
-  if (levels != _ledger->accounts().end() && levels->second.entries >= kLevelsToLeaveBy) stages.push_back(kLevelUp);
   for (const char* way : {kBackKey, kKill}) {
-    if (std::ranges::any_of(stages, [&](const char* stage) { return !hasLeftDuring(way, stage); })) return true;
+    if (std::ranges::any_of(_stagesToLeaveAt, [&](const char* stage) { return !hasLeftDuring(way, stage); })) {
+      return true;
+    }
   }
   if (std::ranges::any_of(kMenuStages, [&](const char* stage) { return !hasLeftDuring(kMenuMap, stage); })) return true;
   return _memory.bonusGamesLeftBehind == 0;
@@ -480,17 +515,18 @@ void Robot::playMachine() {
     return;
   }
   if (_dice.oneIn(30)) return checkCoinLabel();
-  const bool lacksCardCut = !_memory.gamesCutOff.contains(kCardGame);
-  if (_rig.isEnabled(SlotRig::kDoubleWinButton) && _dice.oneIn(lacksCardCut ? 2 : 4)) {
+  if (_rig.isEnabled(SlotRig::kDoubleWinButton) && (isToCutOff(kCardGame) || _dice.oneIn(4))) {
     return _rig.tap(SlotRig::kDoubleWinButton);
   }
-  if (_dice.oneIn(10)) return _rig.tap(_dice.oneIn(2) ? SlotRig::kRaiseBetButton : kLowerBetButton);
-
-  const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_memory.bonusGamesPlayed.contains(game().curSlotId);
-  if (lacksBonusGame || _dice.oneIn(hasGamesToCutOff() ? 4 : 40)) favour(kSymbolBonus);
   const auto hasLeftEveryWay = [this](const char* stage) {
     return hasLeftDuring(kBackKey, stage) && hasLeftDuring(kKill, stage);
   };
+  // The bet is the experience of a spin, so raising it brings the next level-up sooner.
+  const bool wantsLevels = std::ranges::count(_stagesToLeaveAt, kLevelUp) > 0 && !hasLeftEveryWay(kLevelUp);
+  if (_dice.oneIn(10)) return _rig.tap(_dice.oneIn(2) || wantsLevels ? SlotRig::kRaiseBetButton : kLowerBetButton);
+
+  const bool lacksBonusGame = hasBonusGame(game().curSlotId) && !_memory.bonusGamesPlayed.contains(game().curSlotId);
+  if (lacksBonusGame || isToCutOff(sideGameOf(game().curSlotId)) || _dice.oneIn(40)) favour(kSymbolBonus);
   if (_dice.oneIn(hasLeftEveryWay(kFreeSpins) && hasLeftDuring(kMenuMap, kFreeSpins) ? 40 : 8)) favour(kSymbolScatter);
   if (_dice.oneIn(hasLeftEveryWay(kBigWin) ? 60 : 8)) favour(SlotRig::kPlainSymbol);
   switch (_dice.below(8)) {
@@ -503,9 +539,16 @@ void Robot::playMachine() {
 void Robot::favour(int symbol) {
   const SlotConfig& machine = *game().curSlotConfig;
   if (!machine.symbols().contains(symbol)) return;
-  std::vector<MachineWeights> odds(machine.symbolProbs().size());
+  size_t groups = 0;
+  for (const auto& [id, config] : tables().getSlotConfigs()) groups = std::max(groups, config.symbolProbs().size());
+  std::vector<MachineWeights> odds(groups);
   for (const auto& [id, config] : tables().getSlotConfigs()) {
-    for (size_t group = 0; group < odds.size(); ++group) odds[group][id] = config.symbolProbs()[group];
+    if (config.unlockLevel == SlotConfig::kSwitchedOff) continue;
+    if (config.symbolProbs().size() < groups) {
+      throw std::runtime_error(tav::formatText("machine %s has symbol weights in %d of the %d groups",
+                                               catalogue::findMachine(id)->name, config.symbolProbs().size(), groups));
+    }
+    for (size_t group = 0; group < groups; ++group) odds[group][id] = config.symbolProbs()[group];
   }
   if (_fairOdds.empty()) _fairOdds = odds;
 

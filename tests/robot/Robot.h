@@ -73,8 +73,7 @@ class Robot {
     std::map<std::string, std::set<std::string>> exitsTaken;
     /// Of these exits, those that left a bonus game behind, to be played on the next visit.
     int bonusGamesLeftBehind = 0;
-    /// The side games that have been on screen, and those that a run has been killed in after a move.
-    std::set<std::string> gamesSeen;
+    /// The side games that a run has been killed in after a move.
     std::set<std::string> gamesCutOff;
     /// Games started on the player's folder beside a run, while it owed a bonus game, that left the folder to it.
     int secondGamesTurnedAway = 0;
@@ -84,9 +83,11 @@ class Robot {
   };
 
   /// Plays at least so many spins, and goes on until it has played every open machine and its bonus game, and every
-  /// bonus game that it left behind. Meanwhile it tries to leave a machine at every stage of a round. The game is
-  /// launched for a new player unless one is given. Gives what the last run remembers.
-  static Memory play(uint32_t seed, const std::optional<Player>& player, int spins);
+  /// bonus game that it left behind. Meanwhile it tries to leave a machine at every stage of a round that it brings
+  /// about, and at `moreStages`. The game is launched for a new player unless one is given. Gives what the last run
+  /// remembers.
+  static Memory play(uint32_t seed, const std::optional<Player>& player, int spins,
+                     const std::vector<const char*>& moreStages = {});
 
  private:
   /// Thrown when the robot has ended a run of the game.
@@ -97,7 +98,7 @@ class Robot {
   ~Robot();
 
   /// Plays one run of the game.
-  void playRun(int spins);
+  void playRun(int spins, const std::vector<const char*>& moreStages);
   Memory remember() const;
 
   std::vector<int> machinesToDo() const;
@@ -122,8 +123,12 @@ class Robot {
   const char* sideGameOnScreen() const;
   /// Now and then, when a side game within which no run has been killed yet waits for a move after one.
   bool wantsToCutOff();
-  /// Whether some side game that has been seen has not been cut off yet.
+  /// Whether no run has been killed yet within the side game, which may be null.
+  bool isToCutOff(const char* sideGame) const;
+  /// Whether the open machines lead to some side game that is to be cut off.
   bool hasGamesToCutOff() const;
+  /// The open machines whose bonus game is to be cut off.
+  std::vector<int> machinesToCutOffIn() const;
   /// What can be tapped in a side game, apart from the back button.
   std::vector<engine::MenuItem*> sideGameChoices() const;
   /// Once a run, while a bonus game is owed.
@@ -135,7 +140,7 @@ class Robot {
   void leaveMachine();
   /// Now and then, while a round is being shown.
   bool wantsToLeave();
-  /// Whether some exit is yet to be taken at a stage that the game shows.
+  /// Whether some exit is yet to be taken at a stage that the robot is to leave at.
   bool hasExitsToDo() const;
   bool hasLeftDuring(const char* exit, const char* stage) const;
   /// What the round on screen is at, or null when none is.
@@ -157,6 +162,8 @@ class Robot {
   std::optional<Ledger> _ledger;
   std::vector<MachineWeights> _fairOdds;
 
+  /// Those brought about, and those asked for.
+  std::vector<const char*> _stagesToLeaveAt;
   int64_t _frameOfProgress = 0;
   int _spinsSeen = 0;
   bool _isLeaving = false;

@@ -17,7 +17,7 @@ int spins() { return setting("SLOTS_ROBOT_SPINS", 60); }
 
 /// The robot has quit and killed the game at every stage of a round that it brings about, and `more`, and left by the
 /// menu's map row at every one that the menu reaches.
-void expectToHaveLeftAtEveryStage(const Robot::Memory& memory, std::vector<std::string> more = {}) {
+void expectToHaveLeftAtEveryStage(const Robot::Memory& memory, const std::vector<const char*>& more = {}) {
   using testing::Contains;
   using testing::IsSupersetOf;
   using testing::Pair;
@@ -44,10 +44,12 @@ TEST(Robot, PlaysEveryMachineAndBonusGame) {
 }
 
 TEST(Robot, WorksItsWayUpAsANewPlayer) {
-  const Robot::Memory memory = Robot::play(seed(), std::nullopt, spins());
+  // A new player rises through the levels quickly enough to be asked to leave by the level-up popup too.
+  const std::vector<const char*> more{Robot::kLevelUp};
+  const Robot::Memory memory = Robot::play(seed(), std::nullopt, spins(), more);
   EXPECT_TRUE(memory.done);
-  EXPECT_GT(memory.books.accounts.at("level").entries, 0);
-  expectToHaveLeftAtEveryStage(memory, {Robot::kLevelUp});
+  EXPECT_TRUE(memory.books.accounts.contains("level")) << "the player rose no level";
+  expectToHaveLeftAtEveryStage(memory, more);
   EXPECT_GT(memory.secondGamesTurnedAway, 0);
 }
 

@@ -86,7 +86,8 @@ class Game : public PlayerRecord {
   /// Whether the current machine has a bonus game to play, or one to go on with.
   bool isBonusGameOwed() const { return bonusGames.contains(curSlotId) || bonusPlays.contains(curSlotId); }
   /// Makes `win` the whole win of the current machine's bonus game, which is then owed no more. Only the difference
-  /// from the last payment moves, so that coins which arrive from elsewhere meanwhile stay.
+  /// from the last payment moves, so that coins which arrive from elsewhere meanwhile stay. A win below the last takes
+  /// back no more than the balance holds, as coins spent since an earlier visit paid them are not owed again.
   void payBonusWin(int64_t win);
   /// The current machine's bonus game is over, or there is none to play.
   void dropBonusGame();

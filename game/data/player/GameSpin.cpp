@@ -78,7 +78,9 @@ void Game::countFreeSpins() {
 void Game::payBonusWin(int64_t win) {
   bonusGames.erase(curSlotId);
   if (const auto kept = bonusPlays.find(curSlotId); kept != bonusPlays.end()) kept->second.paid = win;
-  if (const int64_t due = saturatingSub(win, std::exchange(result.bonusWin, win)); due != 0) addCoins(due);
+  if (const int64_t due = saturatingSub(win, std::exchange(result.bonusWin, win)); due != 0) {
+    setCoins(std::max<int64_t>(0, saturatingAdd(coins, due)), false);
+  }
 }
 
 void Game::dropBonusGame() {

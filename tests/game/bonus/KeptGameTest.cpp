@@ -7,6 +7,7 @@
 #include "game/bonus/doublewin/DoubleWinScene.h"
 #include "game/data/tuning/BetConfig.h"
 #include "game/data/tuning/ConfigMan.h"
+#include "game/data/tuning/DefaultTuning.h"
 #include "game/flow/LogicMan.h"
 #include "game/screens/common/ShowUtils.h"
 #include "game/screens/slot/SlotScene.h"
@@ -398,6 +399,20 @@ TEST_P(KeptBonusGamePaid, IsHeldToWhatItsMovesCanHavePaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, KeptBonusGamePaid, testing::ValuesIn(kMisstated), nameOfMisstated);
+
+// The stop halves the 7 that the picks have paid. The coins have been spent on other machines since, and are not owed.
+TEST(KeptBonusGame, TakesBackNoMoreThanTheBalanceHolds) {
+  const int64_t bet = defaultTuning().betLevels.front();
+  BonusRig rig;
+  rig.launchAs({.level = test::kTopLevel,
+                .coins = bet,
+                .machine = 6,
+                .edit = keeping(6, 6, kChooseDeal, {{4, 3}, {5, 4}}, 7 * bet)});
+  rig.waitFor<BonusScene>();
+  EXPECT_FALSE(rig.log().contains("error:BonusScene::resumeKept"));
+  EXPECT_EQ(playOut(rig), 7 * bet / 2);
+  EXPECT_EQ(rig.game().coins, 0);
+}
 
 /// The cards on show, from the oldest.
 std::string rowOf(const BonusRig& rig) {
