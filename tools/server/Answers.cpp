@@ -3,6 +3,7 @@
 #include <json/reader.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -109,6 +110,23 @@ std::string placeOf(const std::string& text, size_t offset) {
          std::to_string(before.size() - lineStart + 1);
 }
 
+/// Where in `text`, from `offset`, something other than space and comments begins; npos where nothing does.
+size_t somethingFrom(const std::string& text, size_t offset) {
+  for (size_t at = offset; at < text.size();) {
+    if (std::isspace(static_cast<unsigned char>(text[at]))) {
+      ++at;
+    } else if (text.compare(at, 2, "//") == 0) {
+      at = text.find('\n', at);
+    } else if (text.compare(at, 2, "/*") == 0) {
+      at = text.find("*/", at);
+      if (at != std::string::npos) at += 2;
+    } else {
+      return at;
+    }
+  }
+  return std::string::npos;
+}
+
 /// Not the game's own reader, whose budget is for what a peer sends: the overlay may be as long as its answers allow.
 Json::Value parseOverlay(const std::string& overlay) {
   Json::Reader reader;
@@ -123,6 +141,9 @@ Json::Value parseOverlay(const std::string& overlay) {
     throw std::invalid_argument(failure.what());
   }
   if (!patch.isObject()) throw std::invalid_argument("the overlay is no JSON object");
+  // The reader stops at the end of the first value, and would leave the rest of an object closed too early unread.
+  if (const size_t extra = somethingFrom(overlay, patch.getOffsetLimit()); extra != std::string::npos)
+    throw std::invalid_argument(placeOf(overlay, extra) + ": the overlay's object has ended, yet more follows");
   return patch;
 }
 

@@ -70,6 +70,10 @@ TEST(LocalServer, SaysWhyItRefusesAnOverlay) {
       {"", "line 1, column 1: Syntax error: value, object or array expected."},
       {"// tuning\n{\n  \"version\": \"2.7.0\"\n  \"quit\": 1\n}",
        "line 4, column 3: Missing ',' or '}' in object declaration"},
+      // Closed too early, which the reader would take for the whole; only comments may follow.
+      {"{\n  \"version\": \"2.7.0\"},\n  \"quit\": 1\n}\n",
+       "line 2, column 22: the overlay's object has ended, yet more follows"},
+      {"{} // tuning\n/* the end */\n", ""},
       {R"({"rewards": [5]})", StartsWith("the gifts in en cannot be made of it: ")},
       {R"({"messages": [{"type": 23, "adLocation": "top"}]})",
        "the server information in en holds a message that the game cannot read, number 1 of 2: a member is of a kind "
