@@ -253,10 +253,12 @@ void expectEveryMachineAndHarbourWholeAtItsBestScroll(const test::MapRig& rig) {
   }
 }
 
-/// In each language, since the arrow's text differs.
-class FirstView : public testing::TestWithParam<const char*> {
+/// In each language, since the arrow's text differs, and a case for each map, so that no case grows with all three.
+class FirstView : public testing::TestWithParam<std::tuple<const char*, int>> {
  protected:
-  test::MapRig rig{{.server = "{}", .rig = {.locale = GetParam()}}};
+  const char* locale = std::get<0>(GetParam());
+  const catalogue::World& world = catalogue::kWorlds[std::get<1>(GetParam())];
+  test::MapRig rig{{.server = "{}", .rig = {.locale = locale}}};
 };
 
 TEST_P(FirstView, HoldsThePlayersMachineAndItsArrowWholeAtEveryLevelThatOpensAMachine) {
@@ -270,42 +272,42 @@ TEST_P(FirstView, HoldsThePlayersMachineAndItsArrowWholeAtEveryLevelThatOpensAMa
   levels.insert(40);
   for (const int level : levels) {
     rig.game().level = level;
-    for (const catalogue::World& world : catalogue::kWorlds) {
-      rig.visit(world.index);
-      tav::AdLogicMan::getInstance()->dispatchEvent(tav::kEventTypeEnableRewardedVideo);
-      rig.step();
-      const std::string state = tav::formatText("%s-map-%d-level-%d-first-view", GetParam(), world.index, level);
-      rig.screenshot(state);
-      expectMachinesInViewWhole(rig, state);
+    rig.visit(world.index);
+    tav::AdLogicMan::getInstance()->dispatchEvent(tav::kEventTypeEnableRewardedVideo);
+    rig.step();
+    const std::string state = tav::formatText("%s-map-%d-level-%d-first-view", locale, world.index, level);
+    rig.screenshot(state);
+    expectMachinesInViewWhole(rig, state);
 
-      std::vector<int> unlockLevels;
-      for (int i = 0; i < world.getSlotCount(); ++i) unlockLevels.push_back(machineOf(world, i).unlockLevel);
-      const std::optional<size_t> here = MapProgress::of(unlockLevels, world.getStarCount(), level).here;
-      if (!here) continue;
-      rig.expectWhole(state, buttonOf(rig, world, static_cast<int>(*here)));
-      // The arrow with its text bobs, and must be whole at both ends of its stroke.
-      const engine::Node* arrow = spriteOf(rig, "ui/map/arrow.png").parent();
-      for (const float stroke : {15.0F, 0.0F}) {
-        rig.runUntil([&] { return std::abs(std::abs(arrow->position().y) - stroke) < 0.01F; }, 2);
-        rig.expectWhole(state, *arrow);
-      }
-      // Nor may it cover another machine or a harbour anywhere on its way. Held still at each point of its stroke, it
-      // no longer passes by, so it counts as covering what lies beneath it.
-      auto* marker = const_cast<engine::Node*>(arrow);
-      marker->stopAllActions();
-      const float way = spriteOf(rig, "ui/map/arrow.png").rotation() == 0 ? 1 : -1;
-      for (float rise = 0; rise <= 15; ++rise) {
-        marker->setPosition({0, way * rise});
-        const std::string held = tav::formatText("%s-marker-%.0f", state.c_str(), rise);
-        expectMachinesInViewWhole(rig, held, static_cast<int>(*here));
-        expectClearOfTheHarbours(rig, held, *marker);
-      }
-      rig.screenshot(state + "-marker-at-the-end-of-its-stroke");
+    std::vector<int> unlockLevels;
+    for (int i = 0; i < world.getSlotCount(); ++i) unlockLevels.push_back(machineOf(world, i).unlockLevel);
+    const std::optional<size_t> here = MapProgress::of(unlockLevels, world.getStarCount(), level).here;
+    if (!here) continue;
+    rig.expectWhole(state, buttonOf(rig, world, static_cast<int>(*here)));
+    // The arrow with its text bobs, and must be whole at both ends of its stroke.
+    const engine::Node* arrow = spriteOf(rig, "ui/map/arrow.png").parent();
+    for (const float stroke : {15.0F, 0.0F}) {
+      rig.runUntil([&] { return std::abs(std::abs(arrow->position().y) - stroke) < 0.01F; }, 2);
+      rig.expectWhole(state, *arrow);
     }
+    // Nor may it cover another machine or a harbour anywhere on its way. Held still at each point of its stroke, it
+    // no longer passes by, so it counts as covering what lies beneath it.
+    auto* marker = const_cast<engine::Node*>(arrow);
+    marker->stopAllActions();
+    const float way = spriteOf(rig, "ui/map/arrow.png").rotation() == 0 ? 1 : -1;
+    for (float rise = 0; rise <= 15; ++rise) {
+      marker->setPosition({0, way * rise});
+      const std::string held = tav::formatText("%s-marker-%.0f", state.c_str(), rise);
+      expectMachinesInViewWhole(rig, held, static_cast<int>(*here));
+      expectClearOfTheHarbours(rig, held, *marker);
+    }
+    rig.screenshot(state + "-marker-at-the-end-of-its-stroke");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FirstView, testing::Values("en_US", "zh_CN"));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndMaps, FirstView,
+                         testing::Combine(testing::Values("en_US", "zh_CN"),
+                                          testing::Range(0, static_cast<int>(std::size(catalogue::kWorlds)))));
 
 TEST(MapScene, EveryMachineAndHarbourStandsClearOfTheHeadUpDisplayAndTheChestWhereverTheMapIsScrolled) {
   test::MapRig rig({.server = "{}"});
