@@ -386,6 +386,12 @@ void Robot::handlePopup(tav::ModalLayer* popup) {
     return takeExit(kMenuMap, [&] { _rig.tapText(tav::localized("menu.map"), popup); });
   }
 
+  // A level-up popup that the run is still to leave by is kept open for it, until the robot grows earnest.
+  const char* stage = stageOfRound();
+  const bool isToLeaveBy = stage == kLevelUp && std::ranges::count(_stagesToLeaveAt, kLevelUp) > 0 &&
+                           !(hasLeftDuring(kBackKey, kLevelUp) && hasLeftDuring(kKill, kLevelUp));
+  if (isToLeaveBy && !isEarnest()) return;
+
   // Closing is not always the way out: it may bring up a question whose own close button leads back.
   const bool closes = _dice.oneIn(4) || (isEarnest() && !_dice.oneIn(4));
   if (closes && _rig.showsPicture("close_btn", popup)) {
@@ -481,6 +487,8 @@ bool Robot::hasLeftDuring(const char* exit, const char* stage) const {
 }
 
 const char* Robot::stageOfRound() const {
+  // A level reached on a machine that was left before it was told is told on the map, where no round is under way.
+  if (game().curSlotId == Game::kNoSlot) return nullptr;
   if (_rig.find<BigWinFlash>()) return kBigWin;
   if (_rig.find<LevelUpPopup>()) return kLevelUp;
   if (_rig.find<BonusWelcomeFlash>()) return kBonusWelcome;
